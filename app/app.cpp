@@ -1,6 +1,14 @@
 #include "app.h"
 
-AppDependencies::AppDependencies(QNetworkAccessManager& httpClient, Settings deploymentSettings)
+AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessManager& http,
+                                 DeepLinks& incomingLinks, SecureStore& secureStore,
+                                 Settings deploymentSettings)
     : settings(std::move(deploymentSettings))
-    , http(httpClient)
-    , api(http, _sessionTokens, settings.serviceOrigin) {}
+    , browser(systemBrowser)
+    , links(incomingLinks)
+    , store(secureStore)
+    , auth(browser, http, store,
+           {.origin = settings.serviceOrigin,
+            .applicationId = settings.applicationId,
+            .clientKind = settings.clientKind})
+    , api(http, auth, settings.serviceOrigin) {}

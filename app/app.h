@@ -1,31 +1,27 @@
 #pragma once
 
+#include "data/repositories/auth_repository.h"
 #include "data/services/api_client.h"
+#include "data/services/external_browser.h"
+#include "data/services/secure_store.h"
+#include "data/services/system_links.h"
 #include "settings.h"
 
 #include <QNetworkAccessManager>
 
-// Answers no token, never repairs one: for calls made before or outside a session.
-class NoSession final : public SessionTokens {
-public:
-    QCoro::Task<std::optional<QString>> accessToken() override { co_return std::nullopt; }
-    QCoro::Task<bool> tokenRefused() override { co_return false; }
-    void inviteOnlyAnswered() override {}
-};
-
-// The composition root: every long-lived service of the application, built once, in order.
+// The composition root: every long-lived service of the application, built once, in this order;
+// each receives only what was built before it.
 class AppDependencies {
 public:
-    AppDependencies(QNetworkAccessManager& http, Settings settings);
+    AppDependencies(ExternalBrowser& browser, QNetworkAccessManager& http, DeepLinks& links,
+                    SecureStore& store, Settings settings);
 
     const Settings settings;
-    QNetworkAccessManager& http;
+    ExternalBrowser& browser;
+    DeepLinks& links;
+    SecureStore& store;
 
-private:
-    // Stands in for the session until sign-in exists.
-    NoSession _sessionTokens;
-
-public:
-    // Shared by every repository.
+    AuthRepository auth;
+    // Shared by every repository; authenticates through `auth`.
     ApiClient api;
 };

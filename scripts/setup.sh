@@ -14,6 +14,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-material-design-icons-iconfont
   xvfb xauth openbox xdg-utils x11-utils imagemagick
+  dbus dbus-x11 gnome-keyring libsecret-1-0
 )
 
 missing=()

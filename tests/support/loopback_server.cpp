@@ -53,6 +53,12 @@ ScriptedAnswer ScriptedAnswer::trickle(QByteArray body, std::chrono::millisecond
     return answer;
 }
 
+ScriptedAnswer ScriptedAnswer::after(std::chrono::milliseconds wait) const {
+    ScriptedAnswer answer = *this;
+    answer.delay = wait;
+    return answer;
+}
+
 LoopbackServer::LoopbackServer() {
     _clock.start();
     connect(&_server, &QTcpServer::newConnection, this, &LoopbackServer::_accept);
@@ -60,7 +66,9 @@ LoopbackServer::LoopbackServer() {
         qFatal("loopback server cannot listen: %s", qPrintable(_server.errorString()));
 }
 
-QString LoopbackServer::origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort()); }
+QString LoopbackServer::origin() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort());
+}
 
 void LoopbackServer::_accept() {
     while (QTcpSocket* socket = _server.nextPendingConnection()) {
@@ -128,7 +136,11 @@ void LoopbackServer::_answer(QTcpSocket* socket, const ScriptedAnswer& answer) {
     head += "\r\n";
 
     if (answer.behaviour == Behaviour::answer) {
-        socket->write(head + answer.body);
+        if (answer.delay.count() > 0)
+            QTimer::singleShot(answer.delay, socket,
+                               [socket, all = head + answer.body] { socket->write(all); });
+        else
+            socket->write(head + answer.body);
         return;
     }
     const qsizetype half = answer.body.size() / 2;

@@ -30,7 +30,7 @@ struct RecordedRequest {
 // What the server does with one request.
 struct ScriptedAnswer {
     enum class Behaviour {
-        answer,             // status line, headers and body at once
+        answer,             // status line, headers and body at once (after `delay`, when set)
         stallBeforeHeaders, // never answers
         trickleBody,        // headers and half the body, the rest after `delay`
         dropMidBody,        // headers and half the body, then closes the connection
@@ -49,6 +49,7 @@ struct ScriptedAnswer {
     static ScriptedAnswer stall();
     static ScriptedAnswer dropMidBody(QByteArray body);
     static ScriptedAnswer trickle(QByteArray body, std::chrono::milliseconds delay);
+    ScriptedAnswer after(std::chrono::milliseconds wait) const;
 };
 
 // A real HTTP/1.1 server on 127.0.0.1 that answers from a script and records every request.

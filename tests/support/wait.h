@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QCoroTask>
+#include <QEventLoop>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -11,7 +11,8 @@
 namespace testing_detail {
 
 template <class T>
-QCoro::Task<> settle(QCoro::Task<T>& task, std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>& result,
+QCoro::Task<> settle(QCoro::Task<T>& task,
+                     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>& result,
                      std::exception_ptr& error, QEventLoop& loop, bool& done) {
     try {
         if constexpr (std::is_void_v<T>) {
@@ -29,8 +30,7 @@ QCoro::Task<> settle(QCoro::Task<T>& task, std::optional<std::conditional_t<std:
 
 } // namespace testing_detail
 
-template <class T>
-T wait(QCoro::Task<T> task) {
+template <class T> T wait(QCoro::Task<T> task) {
     QEventLoop loop;
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
     std::exception_ptr error;

@@ -13,8 +13,7 @@
 // ---- Account --------------------------------------------------------------------------------
 
 enum class PreferencesTheme { light, dark, unknown };
-template <>
-struct wire::EnumWords<PreferencesTheme> {
+template <> struct wire::EnumWords<PreferencesTheme> {
     static constexpr std::string_view className = "PreferencesTheme";
     static constexpr std::array<std::string_view, 2> words{"light", "dark"};
 };
@@ -35,8 +34,7 @@ struct Preferences {
 };
 
 enum class WorkspaceSummaryRole { owner, member, unknown };
-template <>
-struct wire::EnumWords<WorkspaceSummaryRole> {
+template <> struct wire::EnumWords<WorkspaceSummaryRole> {
     static constexpr std::string_view className = "WorkspaceSummaryRole";
     static constexpr std::array<std::string_view, 2> words{"owner", "member"};
 };
@@ -80,8 +78,7 @@ struct Me {
 };
 
 enum class WorkspaceBusinessRole { owner, agency, unknown };
-template <>
-struct wire::EnumWords<WorkspaceBusinessRole> {
+template <> struct wire::EnumWords<WorkspaceBusinessRole> {
     static constexpr std::string_view className = "WorkspaceBusinessRole";
     static constexpr std::array<std::string_view, 2> words{"owner", "agency"};
 };
@@ -141,7 +138,9 @@ struct AuthRefreshBody {
 
     static constexpr bool isBody = true;
     static constexpr std::string_view className = "AuthRefreshBody";
-    static constexpr auto fields() { return std::tuple{field("refreshToken", &AuthRefreshBody::refreshToken)}; }
+    static constexpr auto fields() {
+        return std::tuple{field("refreshToken", &AuthRefreshBody::refreshToken)};
+    }
 };
 
 struct AuthTokens {
@@ -179,15 +178,13 @@ struct HandoffResult {
 // ---- Legal documents and consents -----------------------------------------------------------
 
 enum class LegalDocumentKind { privacy, terms, deletion, unknown };
-template <>
-struct wire::EnumWords<LegalDocumentKind> {
+template <> struct wire::EnumWords<LegalDocumentKind> {
     static constexpr std::string_view className = "LegalDocumentKind";
     static constexpr std::array<std::string_view, 3> words{"privacy", "terms", "deletion"};
 };
 
 enum class ConsentKind { privacy, terms, deletion, unknown };
-template <>
-struct wire::EnumWords<ConsentKind> {
+template <> struct wire::EnumWords<ConsentKind> {
     static constexpr std::string_view className = "ConsentKind";
     static constexpr std::array<std::string_view, 3> words{"privacy", "terms", "deletion"};
 };
@@ -249,22 +246,19 @@ struct AcceptLegalBody {
 // ---- Connections ----------------------------------------------------------------------------
 
 enum class ConnectionCardProvider { instagram, facebook, whatsapp, canva, unknown };
-template <>
-struct wire::EnumWords<ConnectionCardProvider> {
+template <> struct wire::EnumWords<ConnectionCardProvider> {
     static constexpr std::string_view className = "ConnectionCardProvider";
     static constexpr std::array<std::string_view, 4> words{"instagram", "facebook", "whatsapp", "canva"};
 };
 
 enum class ConnectionCardAvailability { available, review, soon, unknown };
-template <>
-struct wire::EnumWords<ConnectionCardAvailability> {
+template <> struct wire::EnumWords<ConnectionCardAvailability> {
     static constexpr std::string_view className = "ConnectionCardAvailability";
     static constexpr std::array<std::string_view, 3> words{"available", "review", "soon"};
 };
 
 enum class ConnectionCardStatus { active, needsReauth, unknown };
-template <>
-struct wire::EnumWords<ConnectionCardStatus> {
+template <> struct wire::EnumWords<ConnectionCardStatus> {
     static constexpr std::string_view className = "ConnectionCardStatus";
     static constexpr std::array<std::string_view, 2> words{"active", "needs_reauth"};
 };
@@ -318,8 +312,7 @@ struct PickOptionList {
 
 // The one client this application is; its word is the deployment's client kind.
 enum class AuthorizeBodyClient { thisApp, unknown };
-template <>
-struct wire::EnumWords<AuthorizeBodyClient> {
+template <> struct wire::EnumWords<AuthorizeBodyClient> {
     static constexpr std::string_view className = "AuthorizeBodyClient";
     static constexpr std::array<std::string_view, 1> words{buildsettings::clientKind};
 };
@@ -336,7 +329,9 @@ struct AuthorizeResult {
     std::string authorizeUrl;
 
     static constexpr std::string_view className = "AuthorizeResult";
-    static constexpr auto fields() { return std::tuple{field("authorizeUrl", &AuthorizeResult::authorizeUrl)}; }
+    static constexpr auto fields() {
+        return std::tuple{field("authorizeUrl", &AuthorizeResult::authorizeUrl)};
+    }
     bool operator==(const AuthorizeResult&) const = default;
 };
 

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<const JsonDocument> parse(std::string_view text);
 
     simdjson::dom::element root() const { return _root; }
+    // The size of text this document holds without growing.
+    std::size_t capacity() const { return _document.capacity(); }
 
 private:
     simdjson::dom::document _document;

@@ -71,6 +71,51 @@ double readReal(simdjson::dom::element value) {
     return real;
 }
 
+Number readNumber(simdjson::dom::element value) {
+    switch (value.type()) {
+    case simdjson::dom::element_type::INT64:
+        return value.get_int64().value_unsafe();
+    case simdjson::dom::element_type::UINT64:
+        return static_cast<double>(value.get_uint64().value_unsafe());
+    case simdjson::dom::element_type::DOUBLE:
+        return value.get_double().value_unsafe();
+    default:
+        throw FormatError("expected a number");
+    }
+}
+
+OrderedJson readAnyJson(simdjson::dom::element value) {
+    switch (value.type()) {
+    case simdjson::dom::element_type::ARRAY: {
+        OrderedJson array = OrderedJson::array();
+        const simdjson::dom::array elements = value.get_array().value_unsafe();
+        for (const auto element : elements)
+            array.push_back(readAnyJson(element));
+        return array;
+    }
+    case simdjson::dom::element_type::OBJECT: {
+        OrderedJson object = OrderedJson::object();
+        const simdjson::dom::object members = value.get_object().value_unsafe();
+        for (const auto [key, element] : members)
+            object[std::string(key)] = readAnyJson(element);
+        return object;
+    }
+    case simdjson::dom::element_type::INT64:
+        return value.get_int64().value_unsafe();
+    case simdjson::dom::element_type::UINT64:
+        return value.get_uint64().value_unsafe();
+    case simdjson::dom::element_type::DOUBLE:
+        return value.get_double().value_unsafe();
+    case simdjson::dom::element_type::STRING:
+        return std::string(value.get_string().value_unsafe());
+    case simdjson::dom::element_type::BOOL:
+        return value.get_bool().value_unsafe();
+    case simdjson::dom::element_type::NULL_VALUE:
+        break;
+    }
+    return nullptr;
+}
+
 simdjson::dom::object readObject(simdjson::dom::element value) {
     simdjson::dom::object object;
     if (value.get_object().get(object))

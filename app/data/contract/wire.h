@@ -12,8 +12,10 @@
 //     };
 //
 // The C++ type of a member decides how it is read and written: std::string (text), std::int64_t
-// (integer), bool, double (real), a record, std::vector<T> (list), a wire enumeration, and
-// std::optional<T> for optional fields. Records that are only sent add `static constexpr bool isBody = true`.
+// (integer), bool, double (real), wire::Number (a number kept as integer or real, as received), a
+// record, std::vector<T> (list), a wire enumeration, and std::optional<T> for optional fields.
+// std::optional<OrderedJson> is "any JSON value": taken without a type check and written back as is.
+// Records that are only sent add `static constexpr bool isBody = true`.
 
 #include "json.h"
 
@@ -26,6 +28,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace wire {
@@ -41,6 +44,9 @@ class StateError : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
+
+// A JSON number in the form received: an integer stays an integer, a real stays a real.
+using Number = std::variant<std::int64_t, double>;
 
 // ---- Enumerations ---------------------------------------------------------------------------
 
@@ -85,6 +91,9 @@ struct Field {
 
 template <class R, class M>
 constexpr Field<R, M> field(std::string_view key, M R::*member) {
+    // Null must give nothing, which only an optional can hold.
+    static_assert(!std::is_same_v<M, OrderedJson>,
+                  "declare an any-value field as std::optional<OrderedJson>");
     return {key, member};
 }
 
@@ -134,6 +143,10 @@ std::int64_t _int(simdjson::dom::element value);
 std::string readString(simdjson::dom::element value);
 bool readBool(simdjson::dom::element value);
 double readReal(simdjson::dom::element value);
+// Any JSON number, else "expected a number". An integer beyond the signed range is held as a real.
+Number readNumber(simdjson::dom::element value);
+// The value as it is, whatever its type.
+OrderedJson readAnyJson(simdjson::dom::element value);
 simdjson::dom::object readObject(simdjson::dom::element value);
 
 template <Record R>
@@ -153,6 +166,10 @@ T readValue(simdjson::dom::element value) {
         return _int(value);
     } else if constexpr (std::is_same_v<T, double>) {
         return readReal(value);
+    } else if constexpr (std::is_same_v<T, Number>) {
+        return readNumber(value);
+    } else if constexpr (std::is_same_v<T, OrderedJson>) {
+        return readAnyJson(value);
     } else if constexpr (WireEnum<T>) {
         return fromWire<T>(readString(value));
     } else if constexpr (isList<T>) {
@@ -197,6 +214,8 @@ template <class T>
 OrderedJson writeValue(const T& value) {
     if constexpr (isOptional<T>) {
         return value ? writeValue(*value) : OrderedJson(nullptr);
+    } else if constexpr (std::is_same_v<T, Number>) {
+        return std::visit([](auto number) { return OrderedJson(number); }, value);
     } else if constexpr (WireEnum<T>) {
         return std::string(wire(value));
     } else if constexpr (isList<T>) {

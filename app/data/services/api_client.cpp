@@ -1,18 +1,20 @@
 #include "api_client.h"
 
+#include <QCoroNetworkReply>
+#include <QCoroTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QCoroNetworkReply>
-#include <QCoroTimer>
 #include <array>
 #include <memory>
 
 namespace {
 
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
 
 // The URL query-component encoding: reserved characters percent-encoded, a space as "+".
 QByteArray queryComponent(const QString& value) {
@@ -58,8 +60,8 @@ QString newActionKey() {
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     const QByteArray hex = QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()).toHex();
-    return QString::fromLatin1(hex.left(8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' + hex.mid(16, 4) + '-' +
-                               hex.mid(20));
+    return QString::fromLatin1(hex.left(8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' +
+                               hex.mid(16, 4) + '-' + hex.mid(20));
 }
 
 // What one attempt brought back.
@@ -117,8 +119,9 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(const QNetworkRequest& reque
 
 QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiRequest request) {
     const QString operation = text(route.name);
-    const std::optional<QString> key =
-        route.idempotency == Idempotency::key ? std::optional(request.key.value_or(newActionKey())) : std::nullopt;
+    const std::optional<QString> key = route.idempotency == Idempotency::key
+                                           ? std::optional(request.key.value_or(newActionKey()))
+                                           : std::nullopt;
     const QUrl url = urlFor(route, request.path, request.query);
     const bool repeatable = route.idempotency != Idempotency::none;
     const QByteArray method = QByteArray(route.method.data(), static_cast<qsizetype>(route.method.size()));
@@ -138,7 +141,8 @@ QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiReques
             token = co_await _tokens.accessToken();
 
         QNetworkRequest httpRequest(url);
-        httpRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        httpRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::ManualRedirectPolicy);
         httpRequest.setRawHeader("Accept", "application/json");
         if (token)
             httpRequest.setRawHeader("Authorization", "Bearer " + token->toUtf8());
@@ -162,19 +166,22 @@ QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiReques
             co_return std::nullopt;
         if (!answer.contentType.toLower().contains("application/json"))
             throw statusFailure(answer.status);
-        const auto document = JsonDocument::parse(std::string_view(answer.body.constData(), answer.body.size()));
+        const auto document =
+            JsonDocument::parse(std::string_view(answer.body.constData(), answer.body.size()));
         if (!document)
             throw statusFailure(answer.status);
 
         if (answer.status >= 200 && answer.status <= 299) {
             if (auto object = JsonObject::of(document))
                 co_return object;
-            throw ApiFailure(QStringLiteral("upstream_error"), FailureKind::contract, operation, answer.status);
+            throw ApiFailure(QStringLiteral("upstream_error"), FailureKind::contract, operation,
+                             answer.status);
         }
 
         simdjson::dom::element error;
         std::string_view code;
-        if (document->root()["error"].get(error) || !error.is_object() || error["code"].get_string().get(code))
+        if (document->root()["error"].get(error) || !error.is_object() ||
+            error["code"].get_string().get(code))
             throw statusFailure(answer.status);
         const QString failureCode = text(code);
 

@@ -6,9 +6,9 @@
 #include "data/services/api_failure.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QString>
 #include <QUrl>
-#include <QCoroTask>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -43,7 +43,8 @@ struct ApiRequest {
 };
 
 // Fills a route's path template and query; placeholders without a value stay as they are.
-QUrl urlFor(const QString& origin, const ApiRoute& route, const PathValues& path = {}, const QueryValues& query = {});
+QUrl urlFor(const QString& origin, const ApiRoute& route, const PathValues& path = {},
+            const QueryValues& query = {});
 
 // A new random version-4 UUID in its 36-character text form.
 QString newActionKey();
@@ -63,9 +64,9 @@ public:
     QCoro::Task<T> call(ApiRoute route, Decode decode, ApiRequest request = {});
 
     // The answer read as the record T.
-    template <wire::Record T>
-    QCoro::Task<T> call(ApiRoute route, ApiRequest request = {}) {
-        return call<T>(route, [](const JsonObject& object) { return wire::fromJson<T>(object); }, std::move(request));
+    template <wire::Record T> QCoro::Task<T> call(ApiRoute route, ApiRequest request = {}) {
+        return call<T>(
+            route, [](const JsonObject& object) { return wire::fromJson<T>(object); }, std::move(request));
     }
 
     QUrl urlFor(const ApiRoute& route, const PathValues& path = {}, const QueryValues& query = {}) const {
@@ -93,6 +94,7 @@ QCoro::Task<T> ApiClient::call(ApiRoute route, Decode decode, ApiRequest request
         co_return decode(object);
     } catch (const wire::FormatError&) {
         throw ApiFailure(QStringLiteral("upstream_error"), FailureKind::contract,
-                         QString::fromUtf8(route.name.data(), static_cast<qsizetype>(route.name.size())), 200);
+                         QString::fromUtf8(route.name.data(), static_cast<qsizetype>(route.name.size())),
+                         200);
     }
 }

@@ -126,8 +126,9 @@ constexpr std::array<CodeReaction, 34> reactions{{
 static_assert(std::is_sorted(messages.begin(), messages.end(),
                              [](const Message& a, const Message& b) { return a.code < b.code; }));
 
-
-std::u16string_view view(QStringView code) { return {code.utf16(), static_cast<size_t>(code.size())}; }
+std::u16string_view view(QStringView code) {
+    return {code.utf16(), static_cast<size_t>(code.size())};
+}
 
 std::u16string_view messageOf(std::u16string_view code) {
     const auto found = std::lower_bound(messages.begin(), messages.end(), code,

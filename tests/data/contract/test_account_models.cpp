@@ -10,12 +10,12 @@ namespace {
 constexpr std::string_view named = R"("displayName":"Ayşe Kaya",)";
 
 // A complete `Me` answer with some parts replaced.
-std::string meJson(std::string_view displayName = named,
-                   std::string_view onboardingStep = "2", std::string_view role = R"("owner")",
-                   std::string_view deletionPending = "false") {
+std::string meJson(std::string_view displayName = named, std::string_view onboardingStep = "2",
+                   std::string_view role = R"("owner")", std::string_view deletionPending = "false") {
     std::string text = R"({"userId":"u1",)";
     text += displayName;
-    text += R"("preferences":{"theme":"dark","charKeys":true,"studioTourSeenAt":null,"contentTourSeenAt":null},)";
+    text +=
+        R"("preferences":{"theme":"dark","charKeys":true,"studioTourSeenAt":null,"contentTourSeenAt":null},)";
     text += R"("workspaces":[{"id":"w1","name":"Kahve Durağı","role":)";
     text += role;
     text += R"(,"onboardingStep":)";
@@ -27,7 +27,9 @@ std::string meJson(std::string_view displayName = named,
     return text;
 }
 
-Me readMe(const std::string& text) { return wire::fromJson<Me>(JsonObject::parse(text)); }
+Me readMe(const std::string& text) {
+    return wire::fromJson<Me>(JsonObject::parse(text));
+}
 
 QString formatErrorOf(const std::function<void()>& read) {
     try {
@@ -38,7 +40,9 @@ QString formatErrorOf(const std::function<void()>& read) {
     return QStringLiteral("(no error)");
 }
 
-QByteArray dump(const OrderedJson& json) { return QByteArray::fromStdString(json.dump()); }
+QByteArray dump(const OrderedJson& json) {
+    return QByteArray::fromStdString(json.dump());
+}
 
 } // namespace
 
@@ -69,7 +73,8 @@ private slots:
         QTest::newRow("integer as text") << meJson(named, R"("2")") << "expected an integer";
         QTest::newRow("null integer") << meJson(named, "null") << "expected an integer";
         QTest::newRow("boolean as number") << meJson(named, "2", R"("owner")", "0") << "expected a boolean";
-        QTest::newRow("boolean as text") << meJson(named, "2", R"("owner")", R"("false")") << "expected a boolean";
+        QTest::newRow("boolean as text")
+            << meJson(named, "2", R"("owner")", R"("false")") << "expected a boolean";
         QTest::newRow("enumeration not text") << meJson(named, "2", "3") << "expected a string";
         QTest::newRow("required text null") << std::string(R"({"userId":null})") << "expected a string";
         QTest::newRow("list as object")
@@ -93,8 +98,9 @@ private slots:
 
     void workspaceListsAndNumbers() {
         const auto workspace = [](std::string_view audiences, std::string_view step) {
-            std::string text = R"({"id":"w","name":"n","sectorId":"cafe","subSectorId":null,"businessRole":"agency",)"
-                               R"("websiteUrl":null,"planStartDate":"2026-03-02","onboardingStep":)";
+            std::string text =
+                R"({"id":"w","name":"n","sectorId":"cafe","subSectorId":null,"businessRole":"agency",)"
+                R"("websiteUrl":null,"planStartDate":"2026-03-02","onboardingStep":)";
             text += step;
             text += R"(,"onboardingCompletedAt":null,"revision":1,"updatedAt":"t","audiences":)";
             text += audiences;
@@ -105,7 +111,8 @@ private slots:
         QCOMPARE(workspace(R"([])", "-3").onboardingStep, -3);
         QCOMPARE(workspace(R"(["a"])", "2").businessRole, WorkspaceBusinessRole::agency);
         QCOMPARE(formatErrorOf([&] { workspace("[1]", "2"); }), QStringLiteral("expected a string"));
-        QCOMPARE(formatErrorOf([&] { workspace("[]", "18446744073709551615"); }), QStringLiteral("expected an integer"));
+        QCOMPARE(formatErrorOf([&] { workspace("[]", "18446744073709551615"); }),
+                 QStringLiteral("expected an integer"));
     }
 
     void enumerations_data() {
@@ -131,7 +138,8 @@ private slots:
             (void)wire::toJson(me);
             QFAIL("an unknown word was written");
         } catch (const wire::StateError& error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("WorkspaceSummaryRole.unknown cannot be sent"));
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("WorkspaceSummaryRole.unknown cannot be sent"));
         }
     }
 

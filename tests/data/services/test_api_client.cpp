@@ -3,11 +3,11 @@
 #include "loopback_server.h"
 #include "wait.h"
 
+#include <QCoroTask>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTest>
-#include <QCoroTask>
 #include <functional>
 
 using namespace std::chrono_literals;
@@ -31,7 +31,8 @@ public:
 
     QCoro::Task<std::optional<QString>> accessToken() override {
         if (failToken)
-            throw ApiFailure(QStringLiteral("rate_limited"), FailureKind::api, QStringLiteral("auth.refresh"), 429);
+            throw ApiFailure(QStringLiteral("rate_limited"), FailureKind::api, QStringLiteral("auth.refresh"),
+                             429);
         co_return token;
     }
     QCoro::Task<bool> tokenRefused() override {
@@ -93,11 +94,12 @@ private slots:
         QTest::addColumn<QueryValues>("query");
         QTest::addColumn<QString>("url");
         const QString base = QStringLiteral("https://svc.example/api/v1/workspaces/");
-        QTest::newRow("no query values") << PathValues{{"ws", "w1"}, {"id", "i9"}} << QueryValues{{"a", std::nullopt}}
-                                         << base + "w1/items/i9";
+        QTest::newRow("no query values") << PathValues{{"ws", "w1"}, {"id", "i9"}}
+                                         << QueryValues{{"a", std::nullopt}} << base + "w1/items/i9";
         QTest::newRow("slash stays in its segment")
             << PathValues{{"ws", "a/b"}, {"id", "x y"}} << QueryValues{} << base + "a%2Fb/items/x%20y";
-        QTest::newRow("missing placeholder") << PathValues{{"ws", "w1"}} << QueryValues{} << base + "w1/items/%7Bid%7D";
+        QTest::newRow("missing placeholder")
+            << PathValues{{"ws", "w1"}} << QueryValues{} << base + "w1/items/%7Bid%7D";
         QTest::newRow("query in order, nones left out")
             << PathValues{{"ws", "w"}, {"id", "i"}}
             << QueryValues{{"status", "ready"}, {"skip", std::nullopt}, {"q", "a b&c+d=ç"}}
@@ -107,12 +109,14 @@ private slots:
         QFETCH(PathValues, path);
         QFETCH(QueryValues, query);
         QFETCH(QString, url);
-        QCOMPARE(urlFor(QStringLiteral("https://svc.example"), routes::itemsGet, path, query).toString(QUrl::FullyEncoded),
+        QCOMPARE(urlFor(QStringLiteral("https://svc.example"), routes::itemsGet, path, query)
+                     .toString(QUrl::FullyEncoded),
                  url);
     }
 
     void actionKeysAreVersion4Uuids() {
-        const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        const QRegularExpression uuid(
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
         QSet<QString> keys;
         for (int i = 0; i < 200; ++i) {
             const QString key = newActionKey();
@@ -183,7 +187,8 @@ private slots:
         request.path.push_back({"id", "i1"});
         const Outcome outcome = send(routes::itemsUnapprove, request);
         QVERIFY(outcome.failure);
-        QCOMPARE(outcome.failure->toString(), QStringLiteral("ApiFailure(upstream_error, items.unapprove, 0)"));
+        QCOMPARE(outcome.failure->toString(),
+                 QStringLiteral("ApiFailure(upstream_error, items.unapprove, 0)"));
         QCOMPARE(outcome.failure->kind(), FailureKind::network);
         QTest::qWait(200);
         QCOMPARE(_server->requests().size(), size_t(1));
@@ -211,7 +216,8 @@ private slots:
         // The HTTP stack may itself resend once the connection drops, so only the first request fails.
         _server->setHandler([this](const RecordedRequest&) {
             return _server->requests().size() == 1
-                       ? ScriptedAnswer::dropMidBody(R"({"id":"new","padding":"xxxxxxxxxxxxxxxxxxxxxxxxxxx"})")
+                       ? ScriptedAnswer::dropMidBody(
+                             R"({"id":"new","padding":"xxxxxxxxxxxxxxxxxxxxxxxxxxx"})")
                        : ScriptedAnswer::json(201, R"({"id":"new"})");
         });
         const Outcome dropped = send(routes::itemsAdd, workspace());
@@ -254,45 +260,49 @@ private slots:
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::addColumn<QString>("failure"); // empty: success
         QTest::addColumn<FailureKind>("kind");
-        QTest::newRow("html 502") << ScriptedAnswer::html(502) << "ApiFailure(upstream_error, items.list, 502)"
-                                  << FailureKind::platform;
-        QTest::newRow("html 413") << ScriptedAnswer::html(413) << "ApiFailure(payload_too_large, items.list, 413)"
+        QTest::newRow("html 502") << ScriptedAnswer::html(502)
+                                  << "ApiFailure(upstream_error, items.list, 502)" << FailureKind::platform;
+        QTest::newRow("html 413") << ScriptedAnswer::html(413)
+                                  << "ApiFailure(payload_too_large, items.list, 413)"
                                   << FailureKind::platform;
         QTest::newRow("html 429") << ScriptedAnswer::html(429) << "ApiFailure(rate_limited, items.list, 429)"
                                   << FailureKind::platform;
-        QTest::newRow("html 200") << ScriptedAnswer::html(200) << "ApiFailure(upstream_error, items.list, 200)"
-                                  << FailureKind::platform;
-        QTest::newRow("json without content type")
-            << [] {
-                   auto a = ScriptedAnswer::json(200, "{}");
-                   a.contentType.clear();
-                   return a;
-               }()
-            << "ApiFailure(upstream_error, items.list, 200)" << FailureKind::platform;
-        QTest::newRow("content type in capitals")
-            << [] {
-                   auto a = ScriptedAnswer::json(200, "{}");
-                   a.contentType = "Application/JSON; charset=UTF-8";
-                   return a;
-               }()
-            << "" << FailureKind::api;
+        QTest::newRow("html 200") << ScriptedAnswer::html(200)
+                                  << "ApiFailure(upstream_error, items.list, 200)" << FailureKind::platform;
+        QTest::newRow("json without content type") <<
+            [] {
+                auto a = ScriptedAnswer::json(200, "{}");
+                a.contentType.clear();
+                return a;
+            }() << "ApiFailure(upstream_error, items.list, 200)"
+                                                   << FailureKind::platform;
+        QTest::newRow("content type in capitals") << [] {
+            auto a = ScriptedAnswer::json(200, "{}");
+            a.contentType = "Application/JSON; charset=UTF-8";
+            return a;
+        }() << "" << FailureKind::api;
         QTest::newRow("broken json") << ScriptedAnswer::json(200, R"({"data":)")
-                                     << "ApiFailure(upstream_error, items.list, 200)" << FailureKind::platform;
-        QTest::newRow("malformed utf-8") << ScriptedAnswer::json(200, "{\"a\":\"\xC3\x28\"}")
-                                         << "ApiFailure(upstream_error, items.list, 200)" << FailureKind::platform;
-        QTest::newRow("array") << ScriptedAnswer::json(200, "[1,2]") << "ApiFailure(upstream_error, items.list, 200)"
-                               << FailureKind::contract;
+                                     << "ApiFailure(upstream_error, items.list, 200)"
+                                     << FailureKind::platform;
+        QTest::newRow("malformed utf-8")
+            << ScriptedAnswer::json(200, "{\"a\":\"\xC3\x28\"}")
+            << "ApiFailure(upstream_error, items.list, 200)" << FailureKind::platform;
+        QTest::newRow("array") << ScriptedAnswer::json(200, "[1,2]")
+                               << "ApiFailure(upstream_error, items.list, 200)" << FailureKind::contract;
         QTest::newRow("envelope with code") << ScriptedAnswer::error(409, "day_locked")
                                             << "ApiFailure(day_locked, items.list, 409)" << FailureKind::api;
         QTest::newRow("envelope without code")
             << ScriptedAnswer::json(400, R"({"error":{"requestId":"r"}})")
             << "ApiFailure(upstream_error, items.list, 400)" << FailureKind::platform;
-        QTest::newRow("code not text") << ScriptedAnswer::json(429, R"({"error":{"code":7}})")
-                                       << "ApiFailure(rate_limited, items.list, 429)" << FailureKind::platform;
-        QTest::newRow("error not an object") << ScriptedAnswer::json(500, R"({"error":"boom"})")
-                                             << "ApiFailure(upstream_error, items.list, 500)" << FailureKind::platform;
-        QTest::newRow("redirect is an answer") << ScriptedAnswer::html(302)
-                                               << "ApiFailure(upstream_error, items.list, 302)" << FailureKind::platform;
+        QTest::newRow("code not text")
+            << ScriptedAnswer::json(429, R"({"error":{"code":7}})")
+            << "ApiFailure(rate_limited, items.list, 429)" << FailureKind::platform;
+        QTest::newRow("error not an object")
+            << ScriptedAnswer::json(500, R"({"error":"boom"})")
+            << "ApiFailure(upstream_error, items.list, 500)" << FailureKind::platform;
+        QTest::newRow("redirect is an answer")
+            << ScriptedAnswer::html(302) << "ApiFailure(upstream_error, items.list, 302)"
+            << FailureKind::platform;
     }
     void answers() {
         QFETCH(ScriptedAnswer, answer);
@@ -323,7 +333,8 @@ private slots:
             QCOMPARE(failure.kind(), FailureKind::contract);
         }
 
-        _server->enqueue(ScriptedAnswer::json(200, R"({"code":"h1","expiresAt":"2026-12-16T10:00:00Z","x":1})"));
+        _server->enqueue(
+            ScriptedAnswer::json(200, R"({"code":"h1","expiresAt":"2026-12-16T10:00:00Z","x":1})"));
         const auto handoff = wait(_client->call<HandoffResult>(routes::authHandoffCreate));
         QCOMPARE(handoff.code, std::string("h1"));
     }
@@ -340,7 +351,8 @@ private slots:
         _server->enqueue(ScriptedAnswer::error(401, "not_authenticated"));
         _server->enqueue(ScriptedAnswer::error(401, "not_authenticated"));
         const Outcome outcome = send(routes::workspaceGet, workspace());
-        QCOMPARE(outcome.failure->toString(), QStringLiteral("ApiFailure(not_authenticated, workspace.get, 401)"));
+        QCOMPARE(outcome.failure->toString(),
+                 QStringLiteral("ApiFailure(not_authenticated, workspace.get, 401)"));
         QCOMPARE(outcome.failure->kind(), FailureKind::api);
         QCOMPARE(_tokens.refusals, 2);
         QCOMPARE(_server->requests().size(), size_t(4));
@@ -357,14 +369,16 @@ private slots:
     void publicRouteNeverRefreshes() {
         _server->enqueue(ScriptedAnswer::error(401, "not_authenticated"));
         const Outcome outcome = send(routes::authToken, {.body = wire::toJson(AuthTokenBody{"c", "v"})});
-        QCOMPARE(outcome.failure->toString(), QStringLiteral("ApiFailure(not_authenticated, auth.token, 401)"));
+        QCOMPARE(outcome.failure->toString(),
+                 QStringLiteral("ApiFailure(not_authenticated, auth.token, 401)"));
         QCOMPARE(_tokens.refusals, 0);
         QCOMPARE(_server->requests().size(), size_t(1));
     }
 
     void inviteOnlyIsReported() {
         _server->enqueue(ScriptedAnswer::error(403, "invite_only"));
-        QCOMPARE(send(routes::meGet).failure->toString(), QStringLiteral("ApiFailure(invite_only, me.get, 403)"));
+        QCOMPARE(send(routes::meGet).failure->toString(),
+                 QStringLiteral("ApiFailure(invite_only, me.get, 403)"));
         QCOMPARE(_tokens.inviteOnlyCalls, 1);
     }
 

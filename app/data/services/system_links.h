@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <chrono>
+#include <optional>
+
+// A stream of incoming links (absolute URLs); any number of listeners may connect to `received`.
+class DeepLinks : public QObject {
+    Q_OBJECT
+signals:
+    void received(const QUrl& link);
+};
+
+// The per-user, per-installation name of the running instance: the application identifier, a dot,
+// and the FNV-1a 64 hash of the lower-cased program path (UTF-16LE bytes) in decimal.
+QString singleInstanceName(const QString& applicationId, const QString& programPath);
+
+// Links come from outside the application: anything empty, too long or not an absolute URL is dropped.
+std::optional<QUrl> acceptableLink(const QString& text);
+
+// Hands `link` to the instance listening under `name`; true once that instance acknowledged it.
+bool forwardLink(const QString& name, const QString& link,
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(2000));
+
+// The link the program was started with and every link a second start forwards.
+class AppLinksDeepLinks final : public DeepLinks {
+    Q_OBJECT
+public:
+    // Listens under `name`; the start link among `arguments` is delivered on the next turn of the
+    // event loop, so listeners connected right after construction receive it.
+    AppLinksDeepLinks(const QString& name, const QStringList& arguments);
+
+    bool isListening() const { return _server.isListening(); }
+
+private:
+    void _accept();
+
+    QLocalServer _server;
+};

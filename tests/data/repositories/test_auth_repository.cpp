@@ -1,0 +1,296 @@
+#include "data/repositories/auth_repository.h"
+#include "data/services/pkce.h"
+#include "fake_browser.h"
+#include "loopback_server.h"
+#include "memory_secure_store.h"
+#include "wait.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ScriptedAnswer)
+Q_DECLARE_METATYPE(AuthStatus)
+
+namespace {
+
+const QString scheme = QStringLiteral("com.quorvanel.social");
+const QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC);
+
+QByteArray tokensJson(const QByteArray& access, const QByteArray& refresh) {
+    return R"({"accessToken":")" + access + R"(","refreshToken":")" + refresh +
+           R"(","expiresAt":"2026-12-16T10:00:00Z","userId":"u1"})";
+}
+
+bool isRefresh(const RecordedRequest& request) {
+    return request.path == "/api/v1/auth/refresh";
+}
+
+} // namespace
+
+class TestAuthRepository : public QObject {
+    Q_OBJECT
+
+    QNetworkAccessManager _http;
+    std::unique_ptr<LoopbackServer> _server;
+    MemorySecureStore _store;
+    FakeBrowser _browser;
+    std::unique_ptr<AuthRepository> _auth;
+    std::unique_ptr<ApiClient> _api; // the shared client, authenticated through the repository
+
+    void signedInUntil(const QString& expires) {
+        _store.values = {{"auth.access", "old"},
+                         {"auth.refresh", "r1"},
+                         {"auth.expires", expires},
+                         {"pref.theme", "dark"}};
+        wait(_auth->restore());
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+        _store.log.clear();
+    }
+
+    int refreshRequests() const {
+        return static_cast<int>(
+            std::count_if(_server->requests().begin(), _server->requests().end(), isRefresh));
+    }
+
+    QUrl link(const QString& rest) const { return QUrl(scheme + QStringLiteral("://") + rest); }
+
+private slots:
+    void init() {
+        _server = std::make_unique<LoopbackServer>();
+        _store = MemorySecureStore();
+        _browser = FakeBrowser();
+        _auth =
+            std::make_unique<AuthRepository>(_browser, _http, _store,
+                                             AuthRepository::Config{.origin = _server->origin(),
+                                                                    .applicationId = scheme,
+                                                                    .clientKind = QStringLiteral("desktop"),
+                                                                    .timeout = 500ms,
+                                                                    .retryStep = 50ms,
+                                                                    .now = [] { return now; }});
+        _api = std::make_unique<ApiClient>(_http, *_auth, _server->origin(), 500ms, 50ms);
+    }
+
+    void restoreNeedsBothTokens() {
+        _store.values = {{"auth.access", "a"}};
+        wait(_auth->restore());
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QVERIFY2(_store.values.contains("auth.access"), "restoring clears nothing");
+        QCOMPARE(_store.log, QStringList({"read auth.access", "read auth.refresh", "read auth.expires"}));
+    }
+
+    void tenCallersShareOneRefresh() {
+        signedInUntil(now.addSecs(4 * 60).toString(Qt::ISODate));
+        _server->enqueue(ScriptedAnswer::json(200, tokensJson("new", "r2")).after(100ms));
+
+        std::vector<QCoro::Task<std::optional<QString>>> callers;
+        for (int i = 0; i < 10; ++i)
+            callers.push_back(_auth->accessToken());
+        for (auto& caller : callers)
+            QCOMPARE(wait(std::move(caller)).value_or(QStringLiteral("(none)")), QStringLiteral("new"));
+
+        QCOMPARE(refreshRequests(), 1);
+        QCOMPARE(_server->requests().at(0).body, QByteArray(R"({"refreshToken":"r1"})"));
+        QVERIFY(!_server->requests().at(0).hasHeader("authorization"));
+        QCOMPARE(_store.log, QStringList({"write auth.refresh", "write auth.access", "write auth.expires"}));
+        QCOMPARE(_store.values["auth.access"], QStringLiteral("new"));
+    }
+
+    void refusedRequestsJoinOneRefreshAndRepeatOnce() {
+        signedInUntil(QStringLiteral("not a date"));
+        _server->setHandler([](const RecordedRequest& request) {
+            if (isRefresh(request))
+                return ScriptedAnswer::json(200, tokensJson("new", "r2")).after(150ms);
+            return request.header("authorization") == "Bearer new"
+                       ? ScriptedAnswer::json(200, R"({"userId":"u1"})")
+                       : ScriptedAnswer::error(401, "not_authenticated");
+        });
+        // An unparseable expiry never refreshes ahead of time.
+        QCOMPARE(wait(_auth->accessToken()), std::optional(QStringLiteral("old")));
+
+        std::vector<QCoro::Task<std::optional<JsonObject>>> calls;
+        for (int i = 0; i < 5; ++i)
+            calls.push_back(_api->send(routes::meGet));
+        for (auto& call : calls)
+            QVERIFY(wait(std::move(call)));
+        QCOMPARE(refreshRequests(), 1);
+        QCOMPARE(_server->requests().size(), size_t(11));
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+    }
+
+    void refreshAnswers_data() {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<AuthStatus>("status");
+        QTest::addColumn<QString>("propagated"); // the failure the caller sees, if any
+        QTest::newRow("400 invalid") << ScriptedAnswer::error(400, "invalid_input") << AuthStatus::signedOut
+                                     << "";
+        QTest::newRow("401 refused") << ScriptedAnswer::error(401, "not_authenticated")
+                                     << AuthStatus::signedOut << "";
+        QTest::newRow("invite only") << ScriptedAnswer::error(403, "invite_only") << AuthStatus::inviteOnly
+                                     << "";
+        QTest::newRow("rate limited") << ScriptedAnswer::error(429, "rate_limited") << AuthStatus::signedIn
+                                      << "ApiFailure(rate_limited, auth.refresh, 429)";
+        QTest::newRow("503") << ScriptedAnswer::error(503, "upstream_error") << AuthStatus::signedIn
+                             << "ApiFailure(upstream_error, auth.refresh, 503)";
+        QTest::newRow("html 502") << ScriptedAnswer::html(502) << AuthStatus::signedIn
+                                  << "ApiFailure(upstream_error, auth.refresh, 502)";
+    }
+    void refreshAnswers() {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(AuthStatus, status);
+        QFETCH(QString, propagated);
+        signedInUntil(now.addSecs(60).toString(Qt::ISODate));
+        _store.values["auth.verifier"] = "v";
+        _server->enqueue(answer);
+
+        QString failure;
+        std::optional<QString> token;
+        try {
+            token = wait(_auth->accessToken());
+        } catch (const ApiFailure& error) {
+            failure = error.toString();
+        }
+        QCOMPARE(failure, propagated);
+        QCOMPARE(_auth->status(), status);
+        const bool cleared = status != AuthStatus::signedIn;
+        QCOMPARE(token.has_value(), !cleared && propagated.isEmpty());
+        for (const char* key : {"auth.access", "auth.refresh", "auth.expires", "auth.verifier"})
+            QCOMPARE(_store.values.contains(QString::fromLatin1(key)), !cleared);
+        QCOMPARE(_store.values["pref.theme"], QStringLiteral("dark"));
+        if (cleared)
+            QCOMPARE(_store.log, QStringList({"delete auth.access", "delete auth.refresh",
+                                              "delete auth.expires", "delete auth.verifier"}));
+    }
+
+    void signInCompletesWithTheReturnLink() {
+        wait(_auth->restore());
+        wait(_auth->signIn());
+        QCOMPARE(_auth->status(), AuthStatus::signingIn);
+        const QString verifier = _store.values.at("auth.verifier");
+        QCOMPARE(_browser.opened.size(), size_t(1));
+        const QUrl opened = _browser.opened.front();
+        QCOMPARE(opened.path(), QStringLiteral("/api/v1/auth/google/start"));
+        QCOMPARE(QUrlQuery(opened).queryItemValue("client"), QStringLiteral("desktop"));
+        QCOMPARE(QUrlQuery(opened).queryItemValue("codeChallenge"), Pkce(verifier).challenge);
+
+        _server->enqueue(ScriptedAnswer::json(200, tokensJson("a1", "r1")));
+        QVERIFY(wait(_auth->handleLink(link("login-callback?code=c%2B1"))));
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+        QVERIFY(!_auth->errorText());
+        QCOMPARE(_server->requests().at(0).body,
+                 QByteArray(R"({"authCode":"c+1","codeVerifier":")") + verifier.toLatin1() + "\"}");
+        QVERIFY(!_store.values.contains("auth.verifier"));
+        QCOMPARE(wait(_auth->accessToken()), std::optional(QStringLiteral("a1")));
+
+        // The same link again finds no verifier: handled, nothing sent.
+        QVERIFY(wait(_auth->handleLink(link("login-callback?code=c%2B1"))));
+        QCOMPARE(_server->requests().size(), size_t(1));
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+    }
+
+    void signInFailures() {
+        wait(_auth->restore());
+        _browser.refuse = true;
+        wait(_auth->signIn());
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QCOMPARE(_auth->errorText(),
+                 std::optional(QStringLiteral("Bağlı hizmet yanıt vermedi. Biraz sonra yeniden deneyin.")));
+        QVERIFY(!_store.values.contains("auth.verifier"));
+
+        _browser.refuse = false;
+        wait(_auth->signIn());
+        QVERIFY(!_auth->errorText());
+        QVERIFY(wait(_auth->handleLink(link("login-callback?state=x"))));
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QCOMPARE(_auth->errorText(),
+                 std::optional(QStringLiteral("Giriş tamamlanamadı. Lütfen tekrar deneyin.")));
+
+        wait(_auth->signIn());
+        _server->enqueue(ScriptedAnswer::error(400, "invalid_input"));
+        QVERIFY(wait(_auth->handleLink(link("login-callback?code=expired"))));
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QCOMPARE(_auth->errorText(), std::optional(errorMessageTr(u"invalid_input")));
+
+        wait(_auth->signIn());
+        _server->enqueue(ScriptedAnswer::error(403, "invite_only"));
+        QVERIFY(wait(_auth->handleLink(link("login-callback?code=c"))));
+        QCOMPARE(_auth->status(), AuthStatus::inviteOnly);
+        QVERIFY(!_store.values.contains("auth.access"));
+    }
+
+    void linksOfOthersAreNotClaimed() {
+        wait(_auth->restore());
+        wait(_auth->signIn());
+        QVERIFY(!wait(_auth->handleLink(link("connection-callback?baglanti=instagram&durum=ok"))));
+        QVERIFY(!wait(_auth->handleLink(QUrl("https://login-callback/?code=c"))));
+        QVERIFY(!wait(_auth->handleLink(QUrl("other.app://login-callback?code=c"))));
+        QVERIFY2(_store.values.contains("auth.verifier"),
+                 "a link of another kind leaves the sign-in waiting");
+        QCOMPARE(_server->requests().size(), size_t(0));
+    }
+
+    void abandonedSignInCanStillComplete() {
+        wait(_auth->restore());
+        wait(_auth->signIn());
+        _auth->signInAbandoned();
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        _server->enqueue(ScriptedAnswer::json(200, tokensJson("a1", "r1")));
+        QVERIFY(wait(_auth->handleLink(link("login-callback?code=late"))));
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+    }
+
+    void handoff() {
+        const QUrl url = _auth->handoffUrl(QStringLiteral("h1"), QStringLiteral("/sosyal?film=1"));
+        QCOMPARE(url.toString(QUrl::FullyEncoded),
+                 _server->origin() +
+                     QStringLiteral("/api/v1/auth/handoff?code=h1&next=%2Fsosyal%3Ffilm%3D1"));
+
+        wait(_auth->restore());
+        try {
+            wait(_auth->createHandoff());
+            QFAIL("a hand-off without a session");
+        } catch (const ApiFailure& failure) {
+            QCOMPARE(failure.toString(),
+                     QStringLiteral("ApiFailure(not_authenticated, auth.handoffCreate, 401)"));
+        }
+
+        signedInUntil(QStringLiteral("2026-12-17T09:00:00Z"));
+        _server->enqueue(ScriptedAnswer::error(401, "not_authenticated"));
+        _server->enqueue(ScriptedAnswer::json(200, tokensJson("new", "r2")));
+        _server->enqueue(ScriptedAnswer::json(200, R"({"code":"h2","expiresAt":"2026-12-16T09:01:00Z"})"));
+        QCOMPARE(wait(_auth->createHandoff()).code, std::string("h2"));
+        const auto& sent = _server->requests();
+        QCOMPARE(sent.size(), size_t(3));
+        QCOMPARE(sent[0].header("authorization"), QByteArray("Bearer old"));
+        QCOMPARE(sent[0].body, QByteArray("{}"));
+        QVERIFY(isRefresh(sent[1]));
+        QCOMPARE(sent[2].header("authorization"), QByteArray("Bearer new"));
+    }
+
+    void signOutClearsWhateverTheServiceSays() {
+        signedInUntil(QStringLiteral("2026-12-17T09:00:00Z"));
+        _server->enqueue(ScriptedAnswer::error(500, "internal"));
+        wait(_auth->signOut());
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QCOMPARE(_server->requests().at(0).path, QByteArray("/api/v1/auth/sign-out"));
+        QCOMPARE(_server->requests().at(0).header("authorization"), QByteArray("Bearer old"));
+        QCOMPARE(_store.values, (std::map<QString, QString>{{"pref.theme", "dark"}}));
+        QCOMPARE(wait(_auth->accessToken()), std::nullopt);
+    }
+
+    void inviteOnlyAnswerKeepsTokens() {
+        signedInUntil(QStringLiteral("2026-12-17T09:00:00Z"));
+        int notified = 0;
+        connect(_auth.get(), &AuthRepository::changed, this, [&notified] { ++notified; });
+        _server->enqueue(ScriptedAnswer::error(403, "invite_only"));
+        QVERIFY_THROWS_EXCEPTION(ApiFailure, wait(_api->send(routes::meGet)));
+        QCOMPARE(_auth->status(), AuthStatus::inviteOnly);
+        QCOMPARE(notified, 1);
+        QVERIFY(_store.values.contains("auth.access"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAuthRepository)
+#include "test_auth_repository.moc"

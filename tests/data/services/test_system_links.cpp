@@ -1,0 +1,102 @@
+#include "data/services/system_links.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString forwarderPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/link_forwarder");
+}
+
+int forwardFromAnotherProcess(const QString& name, const QString& link) {
+    QProcess process;
+    process.start(forwarderPath(), {name, link});
+    // The other process blocks on its socket while this one's event loop answers it.
+    while (!process.waitForFinished(10))
+        QCoreApplication::processEvents();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString uniqueName() {
+    return QStringLiteral("com.quorvanel.test.%1").arg(QCoreApplication::applicationPid());
+}
+
+} // namespace
+
+class TestSystemLinks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void instanceNames_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("windows path") << R"(C:\Program Files\Quorvanel\quorvanel_social.exe)"
+                                      << "app.id.15542589006092210875";
+        QTest::newRow("case does not matter") << R"(C:\PROGRAM FILES\QUORVANEL\QUORVANEL_SOCIAL.EXE)"
+                                              << "app.id.15542589006092210875";
+        QTest::newRow("empty path is the offset basis") << ""
+                                                        << "app.id.14695981039346656037";
+    }
+    void instanceNames() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(singleInstanceName(QStringLiteral("app.id"), path), name);
+    }
+
+    void untrustedLinks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("sign-in return") << "com.quorvanel.social://login-callback?code=abc" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank") << "   " << false;
+        QTest::newRow("relative") << "/login-callback?code=abc" << false;
+        QTest::newRow("not a url") << "com.quorvanel.social://login callback" << false;
+        QTest::newRow("option") << "--service-origin=x" << false;
+        QTest::newRow("too long") << "com.quorvanel.social://login-callback?code=" + QString(9000, u'a')
+                                  << false;
+    }
+    void untrustedLinks() {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(acceptableLink(text).has_value(), accepted);
+    }
+
+    void startLinkIsDeliveredAfterConstruction() {
+        AppLinksDeepLinks links(uniqueName() + QStringLiteral(".start"),
+                                {QStringLiteral("quorvanel_social"), QStringLiteral("--flag"),
+                                 QStringLiteral("com.quorvanel.social://login-callback?code=s1")});
+        QSignalSpy received(&links, &DeepLinks::received);
+        QVERIFY(received.wait(1000));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toUrl(), QUrl("com.quorvanel.social://login-callback?code=s1"));
+    }
+
+    void secondStartForwardsItsLink() {
+        AppLinksDeepLinks links(uniqueName(), {QStringLiteral("quorvanel_social")});
+        QVERIFY(links.isListening());
+        QSignalSpy received(&links, &DeepLinks::received);
+
+        const QString link =
+            QStringLiteral("com.quorvanel.social://connection-callback?baglanti=canva&durum=ok");
+        QCOMPARE(forwardFromAnotherProcess(uniqueName(), link), 0);
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toUrl(), QUrl(link));
+
+        // Acknowledged but dropped: garbage never reaches the listeners.
+        QCOMPARE(forwardFromAnotherProcess(uniqueName(), QStringLiteral("not a link")), 0);
+        QTest::qWait(50);
+        QCOMPARE(received.size(), 1);
+    }
+
+    void nobodyListening() {
+        QCOMPARE(forwardFromAnotherProcess(uniqueName() + QStringLiteral(".absent"),
+                                           QStringLiteral("com.quorvanel.social://login-callback?code=x")),
+                 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemLinks)
+#include "test_system_links.moc"
