@@ -11,4 +11,8 @@ AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessM
            {.origin = settings.serviceOrigin,
             .applicationId = settings.applicationId,
             .clientKind = settings.clientKind})
-    , api(http, auth, settings.serviceOrigin) {}
+    , api(http, auth, settings.serviceOrigin)
+    , plans(api)
+    , connections(api, browser)
+    , render(auth, plans)
+    , plan(TurkeyClock(), connections, plans, render) {}

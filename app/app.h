@@ -1,11 +1,15 @@
 #pragma once
 
 #include "data/repositories/auth_repository.h"
+#include "data/repositories/connections_repository.h"
+#include "data/repositories/plan_repository.h"
+#include "data/repositories/render_queue.h"
 #include "data/services/api_client.h"
 #include "data/services/external_browser.h"
 #include "data/services/secure_store.h"
 #include "data/services/system_links.h"
 #include "settings.h"
+#include "ui/core/plan_view_model.h"
 
 #include <QNetworkAccessManager>
 
@@ -24,4 +28,8 @@ public:
     AuthRepository auth;
     // Shared by every repository; authenticates through `auth`.
     ApiClient api;
+    PlanRepository plans;
+    ConnectionsRepository connections;
+    RenderQueue render;
+    PlanViewModel plan;
 };

@@ -11,7 +11,7 @@
 // Tells the waiters of one flight that it landed.
 class FlightSignal : public QObject {
     Q_OBJECT
-signals:
+Q_SIGNALS:
     void landed();
 };
 
@@ -53,7 +53,7 @@ private:
         flight->done = true;
         if (_current == flight)
             _current.reset();
-        emit flight->signal.landed();
+        Q_EMIT flight->signal.landed();
     }
 
     std::shared_ptr<Flight> _current;

@@ -35,7 +35,7 @@ QStringList onDay(const std::vector<Slot>& proposed, const QString& day) {
 class TestSlots : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void windowsOfToday_data() {
         QTest::addColumn<QString>("now");
         QTest::addColumn<QStringList>("today");

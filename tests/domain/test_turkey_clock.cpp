@@ -6,7 +6,7 @@
 class TestTurkeyClock : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         // A desktop far from Turkey (UTC+14): reading its zone would give the wrong day.
         qputenv("TZ", "LINT-14");

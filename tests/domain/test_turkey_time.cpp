@@ -7,7 +7,7 @@
 class TestTurkeyTime : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         // A desktop zone with daylight saving (last Sundays of March and October).
         qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");

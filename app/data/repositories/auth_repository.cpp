@@ -37,7 +37,7 @@ AuthRepository::AuthRepository(ExternalBrowser& browser, QNetworkAccessManager& 
 
 void AuthRepository::_set(AuthStatus status) {
     _status = status;
-    emit changed();
+    Q_EMIT changed();
 }
 
 // ---- Session ------------------------------------------------------------------------------------

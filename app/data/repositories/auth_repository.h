@@ -60,7 +60,7 @@ public:
     static inline const QString expiresKey = QStringLiteral("auth.expires");
     static inline const QString verifierKey = QStringLiteral("auth.verifier");
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

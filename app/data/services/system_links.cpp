@@ -93,7 +93,7 @@ AppLinksDeepLinks::AppLinksDeepLinks(const QString& name, const QStringList& arg
 
     for (const QString& argument : arguments.mid(1)) {
         if (const auto link = acceptableLink(argument)) {
-            QTimer::singleShot(0, this, [this, url = *link] { emit received(url); });
+            QTimer::singleShot(0, this, [this, url = *link] { Q_EMIT received(url); });
             break;
         }
     }
@@ -118,7 +118,7 @@ void AppLinksDeepLinks::_accept() {
             socket->write("ok\n");
             socket->disconnectFromServer();
             if (const auto link = acceptableLink(QString::fromUtf8(pending.left(end))))
-                emit received(*link);
+                Q_EMIT received(*link);
         });
     }
 }

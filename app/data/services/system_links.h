@@ -10,7 +10,7 @@
 // A stream of incoming links (absolute URLs); any number of listeners may connect to `received`.
 class DeepLinks : public QObject {
     Q_OBJECT
-signals:
+Q_SIGNALS:
     void received(const QUrl& link);
 };
 

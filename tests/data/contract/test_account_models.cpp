@@ -49,7 +49,7 @@ QByteArray dump(const OrderedJson& json) {
 class TestAccountModels : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsACompleteAnswer() {
         const Me me = readMe(meJson());
         QCOMPARE(me.userId, std::string("u1"));

@@ -62,7 +62,7 @@ std::string fullBundle() {
 class TestBrandModels : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void bundleReadsAndWritesEveryFieldInOrder() {
         const std::string text = fullBundle();
         const BrandBundle bundle = readRecord<BrandBundle>(text);

@@ -94,7 +94,7 @@ std::string pageJson(std::string_view items, std::string_view nextCursor) {
 class TestPlanModels : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void itemReadsAndWritesEveryFieldInOrder() {
         const std::string text = itemJson();
         const Item item = readRecord<Item>(text);

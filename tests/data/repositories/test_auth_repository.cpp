@@ -57,7 +57,7 @@ class TestAuthRepository : public QObject {
 
     QUrl link(const QString& rest) const { return QUrl(scheme + QStringLiteral("://") + rest); }
 
-private slots:
+private Q_SLOTS:
     void init() {
         _server = std::make_unique<LoopbackServer>();
         _store = MemorySecureStore();

@@ -81,7 +81,7 @@ class TestApiClient : public QObject {
         return request;
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         _server = std::make_unique<LoopbackServer>();
         _tokens = ScriptedTokens();

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(Reaction)
 class TestApiFailure : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void everyCodeHasItsOwnMessage() {
         const QStringList codes =
             QStringLiteral(

@@ -7,7 +7,7 @@
 class TestPkce : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void publishedVector() {
         // The example pair published with the PKCE standard.
         const Pkce pkce(QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"));

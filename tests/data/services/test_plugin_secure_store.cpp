@@ -6,7 +6,7 @@
 class TestPluginSecureStore : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void roundTripThroughTheKeyring() {
         PluginSecureStore store(QStringLiteral("com.quorvanel.social.test"));
         const QString key = QStringLiteral("auth.refresh");

@@ -29,7 +29,7 @@ QString uniqueName() {
 class TestSystemLinks : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void instanceNames_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");

@@ -1,0 +1,132 @@
+#include "render_queue.h"
+
+#include "util/detached.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QCoroSignal>
+
+class RenderQueue::AnswerSlot : public QObject {
+    Q_OBJECT
+public:
+    std::optional<std::optional<QString>> value;
+
+    void fill(std::optional<QString> failure) {
+        value = std::move(failure);
+        Q_EMIT filled();
+    }
+
+Q_SIGNALS:
+    void filled();
+};
+
+RenderQueue::RenderQueue(AuthRepository& auth, PlanRepository& plans, std::chrono::milliseconds mediaTimeout,
+                         std::chrono::milliseconds pollInterval)
+    : _auth(auth)
+    , _plans(plans)
+    , _pollInterval(pollInterval)
+    , _polls(static_cast<int>((mediaTimeout.count() + pollInterval.count() - 1) / pollInterval.count())) {}
+
+void RenderQueue::enqueue(const QString& ws, const Item& item) {
+    const bool drawn = item.type == ItemType::post || (item.type == ItemType::story && !item.clipPath);
+    if (!drawn)
+        return;
+    const QString id = QString::fromStdString(item.id);
+    _failures.erase(id);
+    _pending.push_back({item.mediaAssetId, id, ws});
+    Q_EMIT changed();
+    detach(_pump());
+}
+
+void RenderQueue::pageAnswered(const QString& message) {
+    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8());
+    if (!document.isObject())
+        return;
+    const QJsonObject answer = document.object();
+    if (answer.value(QStringLiteral("type")) != QStringLiteral("quorvanel:render"))
+        return;
+    if (!_answer || _answer->value)
+        return; // no job waits, or its first answer came already
+    const QJsonValue code = answer.value(QStringLiteral("code"));
+    _answerCode = code.isString() ? std::optional(code.toString()) : std::nullopt;
+    if (answer.value(QStringLiteral("ok")) == QJsonValue(true)) {
+        _answer->fill(std::nullopt);
+        return;
+    }
+    const QJsonValue text = answer.value(QStringLiteral("message"));
+    _answer->fill(text.isString() ? text.toString() : drawFailed);
+}
+
+QCoro::Task<> RenderQueue::_pump() {
+    if (_pumping)
+        co_return;
+    _pumping = true;
+    while (!_pending.empty()) {
+        Request request = _pending.front();
+        _pending.pop_front();
+        try {
+            co_await _runJob(request);
+        } catch (const std::exception& error) {
+            // A programming fault inside a job must not stop the queue for good: the item gets the
+            // general failure text, the fault is printed, and the next job runs.
+            qCritical("render job for an item failed unexpectedly: %s", error.what());
+            _failures[request.id] = drawFailed;
+            _current.reset();
+            Q_EMIT changed();
+        }
+    }
+    _pumping = false;
+}
+
+QCoro::Task<> RenderQueue::_runJob(Request request) {
+    std::optional<QString> failure;
+    try {
+        const HandoffResult handoff = co_await _auth.createHandoff();
+        const QUrl url = _auth.handoffUrl(QString::fromStdString(handoff.code), QStringLiteral("/render/") + request.id);
+        _current = RenderJob{request.id, url};
+        Q_EMIT changed();
+        failure = co_await _waitForMedia(request.ws, request.id, request.before);
+        _answer.reset(); // answers that come later belong to no job
+        if (failure) {
+            _failures[request.id] = *failure;
+            if (_answerCode == u"storage_full" || _answerCode == u"quota_reached") {
+                for (const Request& waiting : _pending)
+                    _failures[waiting.id] = *failure;
+                _pending.clear();
+            }
+        }
+    } catch (const ApiFailure& apiFailure) {
+        _failures[request.id] = apiFailure.message();
+    }
+    if (afterJob)
+        co_await afterJob();
+    _current.reset();
+    Q_EMIT changed();
+}
+
+QCoro::Task<std::optional<QString>> RenderQueue::_waitForMedia(QString ws, QString id,
+                                                                std::optional<std::string> before) {
+    const auto slot = std::make_shared<AnswerSlot>();
+    _answer = slot;
+    _answerCode.reset();
+    for (int poll = 0; poll < _polls; ++poll) {
+        if (!slot->value)
+            co_await qCoro(slot.get(), &AnswerSlot::filled, _pollInterval);
+        if (slot->value) {
+            std::optional<QString> answered = *slot->value;
+            co_return answered;
+        }
+        try {
+            ApiRequest request{.path = {{QStringLiteral("ws"), ws}, {QStringLiteral("id"), id}}};
+            const auto detail = co_await _plans.client().call<ItemDetail>(routes::itemsGet, std::move(request));
+            if (detail.item.mediaAssetId && detail.item.mediaAssetId != before)
+                co_return std::nullopt;
+        } catch (const ApiFailure&) {
+            // A failed read only costs this poll.
+        }
+    }
+    QString failed = drawFailed;
+    co_return failed;
+}
+
+#include "render_queue.moc"

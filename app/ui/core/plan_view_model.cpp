@@ -1,0 +1,475 @@
+#include "plan_view_model.h"
+
+#include "domain/turkey_time.h"
+#include "util/detached.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::optional<std::string>& text) { return text ? QString::fromStdString(*text) : QString(); }
+
+// Runs `task` and keeps its result, or remembers the first failure among its siblings.
+template <class T>
+QCoro::Task<std::optional<T>> settle(QCoro::Task<T> task, std::exception_ptr& firstFailure) {
+    try {
+        T value = co_await std::move(task);
+        co_return value;
+    } catch (...) {
+        if (!firstFailure)
+            firstFailure = std::current_exception();
+        co_return std::nullopt;
+    }
+}
+
+template <class Predicate>
+std::vector<Item> itemsWhere(const std::vector<Item>& items, Predicate keep) {
+    std::vector<Item> result;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(result), keep);
+    return result;
+}
+
+} // namespace
+
+PlanViewModel::PlanViewModel(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans,
+                             RenderQueue& render)
+    : _clock(std::move(clock))
+    , _connections(connections)
+    , _plans(plans)
+    , _render(render) {}
+
+// ---- Loading --------------------------------------------------------------------------------------
+
+QCoro::Task<> PlanViewModel::open(Workspace workspace) {
+    _workspaceId = qs(workspace.id);
+    _workspaceName = qs(workspace.name);
+    _sectorId = qs(workspace.sectorId);
+    _workspace = std::move(workspace);
+    _phase = LoadPhase::loading;
+    _failure.reset();
+    Q_EMIT changed();
+    co_await refresh();
+}
+
+QCoro::Task<> PlanViewModel::refresh() {
+    if (!_workspaceId)
+        co_return;
+    const QString ws = *_workspaceId;
+    std::exception_ptr first;
+    // All ten start now and run side by side; each is awaited below.
+    auto plan = settle(_plans.items(ws, ItemList::plan), first);
+    auto library = settle(_plans.items(ws, ItemList::library), first);
+    auto vitrin = settle(_plans.items(ws, ItemList::vitrin), first);
+    auto sosyal = settle(_plans.items(ws, ItemList::sosyal), first);
+    auto locked = settle(_plans.lockedDays(ws), first);
+    auto times = settle(_plans.times(_sectorId), first);
+    auto special = settle(_plans.specialDays(), first);
+    auto platforms = settle(_plans.platforms(), first);
+    auto cards = settle(_connections.cards(ws), first);
+    auto brand = settle(_plans.brand(ws), first);
+
+    auto planItems = co_await std::move(plan);
+    auto libraryItems = co_await std::move(library);
+    auto vitrinItems = co_await std::move(vitrin);
+    auto sosyalItems = co_await std::move(sosyal);
+    auto lockedDays = co_await std::move(locked);
+    auto sectorTimes = co_await std::move(times);
+    auto specialDays = co_await std::move(special);
+    auto platformList = co_await std::move(platforms);
+    auto cardList = co_await std::move(cards);
+    auto brandBundle = co_await std::move(brand);
+
+    if (first) {
+        try {
+            std::rethrow_exception(first);
+        } catch (const ApiFailure& failure) {
+            if (_phase == LoadPhase::ready) {
+                _toast(failure.message());
+            } else {
+                _phase = LoadPhase::failed;
+                _failure = failure;
+            }
+        }
+        Q_EMIT changed();
+        co_return;
+    }
+    _planItems = std::move(*planItems);
+    _libraryItems = std::move(*libraryItems);
+    _vitrinItems = std::move(*vitrinItems);
+    _sosyalItems = std::move(*sosyalItems);
+    _lockedDays = std::set<std::string>(lockedDays->begin(), lockedDays->end());
+    _times = std::move(*sectorTimes);
+    _specialDays = std::move(*specialDays);
+    _platforms = std::move(*platformList);
+    _cards = std::move(*cardList);
+    _brand = std::move(*brandBundle);
+    _phase = LoadPhase::ready;
+    _failure.reset();
+    Q_EMIT changed();
+}
+
+void PlanViewModel::clear() {
+    _workspaceId.reset();
+    _planItems = {};
+    _libraryItems = {};
+    _vitrinItems = {};
+    _sosyalItems = {};
+    _cards = {};
+    _lockedDays = {};
+    _brand.reset();
+    _times.reset();
+    _phase = LoadPhase::loading;
+    _failure.reset();
+    _toastValue.set(std::nullopt);
+    Q_EMIT changed();
+}
+
+// ---- Queries --------------------------------------------------------------------------------------
+
+QString PlanViewModel::rel(const QString& day) const { return relDay(day, today()); }
+
+bool PlanViewModel::isOff(const QString& day) const { return _lockedDays.contains(day.toStdString()); }
+
+bool PlanViewModel::isHoliday(const QString& day) const {
+    const std::string d = day.toStdString();
+    return std::any_of(_specialDays.begin(), _specialDays.end(), [&d](const SpecialDay& special) {
+        return special.holiday && special.startDate <= d && d <= special.endDate;
+    });
+}
+
+std::vector<SpecialDay> PlanViewModel::specialOn(const QString& day) const {
+    const std::string d = day.toStdString();
+    const std::string sector = _sectorId.toStdString();
+    std::vector<SpecialDay> result;
+    for (const SpecialDay& special : _specialDays) {
+        const bool applies = special.allSectors || std::find(special.sectorIds.begin(), special.sectorIds.end(),
+                                                             sector) != special.sectorIds.end();
+        if (applies && special.startDate <= d && d <= special.endDate)
+            result.push_back(special);
+    }
+    return result;
+}
+
+std::vector<Item> PlanViewModel::planOn(const QString& day) const {
+    const std::string d = day.toStdString();
+    auto result = itemsWhere(_planItems, [&d](const Item& item) {
+        return item.date == d && item.status != ItemStatus::idea;
+    });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Item& a, const Item& b) { return a.time.value_or("") < b.time.value_or(""); });
+    return result;
+}
+
+std::vector<Item> PlanViewModel::scheduledOn(const QString& day) const {
+    return itemsWhere(planOn(day), [](const Item& item) { return item.done; });
+}
+
+std::vector<Item> PlanViewModel::scheduled() const {
+    return itemsWhere(_planItems, [](const Item& item) { return item.done && !item.removedAt; });
+}
+
+std::vector<Item> PlanViewModel::drafts() const {
+    return itemsWhere(_libraryItems, [](const Item& item) { return !item.done; });
+}
+
+std::vector<Item> PlanViewModel::planned(ItemType type) const {
+    return itemsWhere(_sosyalItems, [type](const Item& item) { return item.type == type; });
+}
+
+bool PlanViewModel::connected() const {
+    return std::any_of(_cards.begin(), _cards.end(), [](const ConnectionCard& c) { return c.connectionId.has_value(); });
+}
+
+std::optional<ConnectionCard> PlanViewModel::card(const QString& provider) const {
+    const std::string wanted = provider.toStdString();
+    for (const ConnectionCard& c : _cards) {
+        // A provider this client does not know has no word and never matches.
+        if (c.provider != ConnectionCardProvider::unknown && wire::wire(c.provider) == wanted)
+            return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<ConnectionCard> PlanViewModel::instagram() const {
+    auto found = card(QStringLiteral("instagram"));
+    return found && found->connectionId ? found : std::nullopt;
+}
+
+std::optional<Item> PlanViewModel::byId(const QString& id) const {
+    const std::string wanted = id.toStdString();
+    for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems, &_sosyalItems}) {
+        const auto found =
+            std::find_if(list->begin(), list->end(), [&wanted](const Item& item) { return item.id == wanted; });
+        if (found != list->end())
+            return *found;
+    }
+    return std::nullopt;
+}
+
+std::vector<Slot> PlanViewModel::slots() const {
+    if (!_times)
+        return {};
+    auto all = upcomingSlots(*_times, today(), _clock.nowTime(), [this](const QString& day) { return isHoliday(day); });
+    std::erase_if(all, [this](const Slot& slot) { return isOff(slot.date); });
+    return all;
+}
+
+bool PlanViewModel::fits(const Item& item, const Slot& slot) {
+    if (slot.kind == u"any")
+        return true;
+    // An item type this client does not know fits only the windows open to every kind.
+    return item.type != ItemType::unknown && slot.kind == QString::fromLatin1(wire::wire(item.type));
+}
+
+std::optional<Slot> PlanViewModel::peekNext(const Item& item) const {
+    for (const Slot& slot : slots()) {
+        if (!fits(item, slot))
+            continue;
+        const std::string day = slot.date.toStdString();
+        const std::string time = slot.time.toStdString();
+        const bool taken = std::any_of(_planItems.begin(), _planItems.end(), [&](const Item& other) {
+            return other.id != item.id && other.date == day && other.time == time && other.slotKind == item.slotKind;
+        });
+        if (!taken)
+            return slot;
+    }
+    return std::nullopt;
+}
+
+std::optional<FormatInfo> PlanViewModel::formatOf(const Item& item) const {
+    for (const Platform& platform : _platforms) {
+        for (const ContentFormat& format : platform.formats) {
+            if (format.key != item.formatKey)
+                continue;
+            QString longLabel = qs(format.label);
+            if (format.unit && item.pageCount)
+                longLabel += QStringLiteral(" (%1 %2)").arg(*item.pageCount).arg(qs(*format.unit));
+            // An aspect word this client does not know is drawn square.
+            double aspect = 1.0;
+            if (format.aspect != ContentFormatAspect::unknown) {
+                const QStringList sides = QString::fromLatin1(wire::wire(format.aspect)).split(QStringLiteral(" / "));
+                aspect = sides.value(0).toDouble() / sides.value(1).toDouble();
+            }
+            return FormatInfo{qs(format.key), qs(platform.id), qs(platform.name), qs(format.label), longLabel,
+                              format.publishMode, platform.live, aspect};
+        }
+    }
+    return std::nullopt;
+}
+
+bool PlanViewModel::canPublish(const Item& item) const {
+    const auto format = formatOf(item);
+    return format && format->live &&
+           (format->publishMode == ContentFormatPublishMode::auto_ ||
+            format->publishMode == ContentFormatPublishMode::partValue);
+}
+
+std::optional<QString> PlanViewModel::pictureFailure(const Item& item) const {
+    const auto found = _render.failures().find(qs(item.id));
+    return found == _render.failures().end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
+    const std::string from = day.value_or(today()).toStdString();
+    // Groups in the order of their first members.
+    std::vector<std::pair<std::string, std::vector<const Item*>>> groups;
+    for (const Item& item : _vitrinItems) {
+        const std::string key = item.templateKey ? "t:" + *item.templateKey : "i:" + item.id;
+        auto group = std::find_if(groups.begin(), groups.end(), [&key](const auto& g) { return g.first == key; });
+        if (group == groups.end())
+            groups.push_back({key, {&item}});
+        else
+            group->second.push_back(&item);
+    }
+    std::vector<Item> result;
+    for (const auto& [key, members] : groups) {
+        const Item* earliest = nullptr;
+        for (const Item* member : members) {
+            if (member->date.value_or("") < from)
+                continue;
+            const auto when = [](const Item* i) { return i->date.value_or("") + i->time.value_or(""); };
+            if (!earliest || when(member) < when(earliest))
+                earliest = member;
+        }
+        if (earliest) {
+            result.push_back(*earliest);
+            continue;
+        }
+        const bool special = std::any_of(members.begin(), members.end(), [](const Item* m) { return m->special; });
+        if (!special)
+            result.push_back(*members.front());
+    }
+    return result;
+}
+
+std::vector<Item> PlanViewModel::versionsOf(const Item& item) const {
+    std::vector<Item> gathered;
+    for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems}) {
+        for (const Item& candidate : *list) {
+            auto same = std::find_if(gathered.begin(), gathered.end(),
+                                     [&candidate](const Item& g) { return g.id == candidate.id; });
+            if (same == gathered.end())
+                gathered.push_back(candidate);
+            else
+                *same = candidate;
+        }
+    }
+    const QString title = lower(qs(item.title));
+    return itemsWhere(gathered, [&](const Item& candidate) {
+        return candidate.shelf == item.shelf && lower(qs(candidate.title)) == title;
+    });
+}
+
+// ---- Actions --------------------------------------------------------------------------------------
+
+void PlanViewModel::_toast(QString text, std::optional<QString> actionLabel, std::function<void()> action) {
+    _toastValue.set(Toast{std::move(text), std::move(actionLabel), std::move(action)});
+}
+
+QCoro::Task<std::optional<Item>> PlanViewModel::approve(Item item, std::optional<QString> date,
+                                                        std::optional<QString> time, std::optional<QString> until,
+                                                        ApproveBodyVia via) {
+    const QString id = qs(item.id);
+    return _run<Item>(id, [=, this](QString ws) -> QCoro::Task<Item> {
+        const EventResult result = co_await _plans.approve(ws, id, date, time, until, via);
+        co_await refresh();
+        const Item approved = result.item;
+        const std::int64_t eventId = result.eventId;
+        const QString when = rel(qs(approved.date)) + u' ' + qs(approved.time);
+        const QString sharing = connected() ? QStringLiteral("Zamanı gelince paylaşılır.")
+                                            : QStringLiteral("Hesabınızı bağlayınca paylaşılır.");
+        _toast(QStringLiteral("Onaylandı: ") + when + QStringLiteral(". ") + sharing, QStringLiteral("Geri al"),
+               [this, approved, eventId] { detach([](PlanViewModel* self, Item undone, std::int64_t event) -> QCoro::Task<> {
+                   co_await self->unapprove(std::move(undone), event);
+               }(this, approved, eventId)); });
+        _render.enqueue(ws, approved);
+        co_return approved;
+    });
+}
+
+QCoro::Task<std::optional<Item>> PlanViewModel::approveNext(Item item) {
+    // Built outside the awaits: g++ 12 mishandles temporaries inside a co_await expression.
+    if (!item.done && item.status != ItemStatus::idea && item.onPlan) {
+        auto where = approve(std::move(item));
+        co_return co_await std::move(where);
+    }
+    const auto slot = peekNext(item);
+    if (!slot) {
+        _toast(noFreeSlot);
+        co_return std::nullopt;
+    }
+    auto next = approve(std::move(item), slot->date, slot->time, slot->until);
+    co_return co_await std::move(next);
+}
+
+QCoro::Task<std::optional<bool>> PlanViewModel::_itemAction(const Item& item,
+                                                           std::function<QCoro::Task<>(QString ws)> call,
+                                                           QString done) {
+    return _run<bool>(qs(item.id), [this, call, done](QString ws) -> QCoro::Task<bool> {
+        co_await call(ws);
+        co_await refresh();
+        _toast(done);
+        co_return true;
+    });
+}
+
+QCoro::Task<std::optional<bool>> PlanViewModel::unapprove(Item item, std::optional<std::int64_t> undoOf) {
+    const QString id = qs(item.id);
+    return _itemAction(
+        item, [this, id, undoOf](QString ws) { return _plans.unapprove(ws, id, undoOf); },
+        QStringLiteral("Onay geri alındı; içerik planda onay bekliyor."));
+}
+
+QCoro::Task<std::optional<bool>> PlanViewModel::unplan(Item item) {
+    const QString id = qs(item.id);
+    return _itemAction(
+        item, [this, id](QString ws) { return _plans.unplan(ws, id); },
+        QStringLiteral("Plandan kaldırıldı; içerik Kütüphanem’de taslak olarak duruyor."));
+}
+
+QCoro::Task<std::optional<bool>> PlanViewModel::toDraft(Item item) {
+    const QString id = qs(item.id);
+    return _itemAction(
+        item, [this, id](QString ws) { return _plans.toDraft(ws, id); }, QStringLiteral("Fikir taslağa çevrildi."));
+}
+
+QCoro::Task<std::optional<bool>> PlanViewModel::toLibrary(Item item) {
+    const QString id = qs(item.id);
+    // The caller reloads; no toast.
+    return _run<bool>(id, [this, id](QString ws) -> QCoro::Task<bool> {
+        co_await _plans.toLibrary(ws, id);
+        co_return true;
+    });
+}
+
+QCoro::Task<std::optional<QString>> PlanViewModel::add(QString kind, std::optional<QString> day) {
+    return _run<QString>(QStringLiteral("add"), [this, kind, day](QString ws) -> QCoro::Task<QString> {
+        const QString id = co_await _plans.add(ws, kind, day);
+        co_await refresh();
+        co_return id;
+    });
+}
+
+QCoro::Task<std::optional<bool>> PlanViewModel::toggleDay(QString day) {
+    return _run<bool>(QStringLiteral("day:") + day, [this, day](QString ws) -> QCoro::Task<bool> {
+        const bool wasLocked = isOff(day);
+        if (wasLocked)
+            co_await _plans.unlockDay(ws, day);
+        else
+            co_await _plans.lockDay(ws, day);
+        co_await refresh();
+        _toast(capital(fmtLong(day)) + (wasLocked ? QStringLiteral(" açıldı.")
+                                                  : QStringLiteral(" kilitlendi; bu güne içerik önerilmez.")));
+        co_return true;
+    });
+}
+
+void PlanViewModel::retryPicture(const Item& item) {
+    if (_workspaceId)
+        _render.enqueue(*_workspaceId, item);
+}
+
+// ---- Wording --------------------------------------------------------------------------------------
+
+QString PlanViewModel::statusWord(const Item& item) {
+    if (item.done)
+        return QStringLiteral("Onaylandı");
+    switch (item.status) {
+    case ItemStatus::ready:
+        return QStringLiteral("Hazır");
+    case ItemStatus::draft:
+        return QStringLiteral("Taslak");
+    case ItemStatus::idea:
+        return QStringLiteral("Fikir");
+    case ItemStatus::unknown:
+        break;
+    }
+    return {};
+}
+
+QString PlanViewModel::typeWord(ItemType type) {
+    switch (type) {
+    case ItemType::post:
+        return QStringLiteral("Post");
+    case ItemType::reel:
+        return QStringLiteral("Reels");
+    case ItemType::story:
+        return QStringLiteral("Story");
+    case ItemType::unknown:
+        break;
+    }
+    return {};
+}
+
+QString PlanViewModel::describe(const Item& item) const {
+    static const QRegularExpression ended(QStringLiteral("[.!?…]$"));
+    QString title = qs(item.title).trimmed();
+    if (!ended.match(title).hasMatch())
+        title += u'.';
+    QString when;
+    if (item.date)
+        when = u' ' + rel(qs(item.date)) + QStringLiteral(", saat ") + qs(item.time) + u'.';
+    return typeWord(item.type) + QStringLiteral(": ") + title + when + u' ' + statusWord(item) + u'.';
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// One message for the toast host, with an optional action ("Geri al").
+struct Toast {
+    QString message;
+    std::optional<QString> actionLabel;
+    std::function<void()> action;
+};
+
+// The toast shown now. Each new toast replaces the one before; there is no queue.
+class ToastValue final : public QObject {
+    Q_OBJECT
+public:
+    const std::optional<Toast>& value() const { return _value; }
+    void set(std::optional<Toast> toast) {
+        _value = std::move(toast);
+        Q_EMIT changed();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::optional<Toast> _value;
+};
