@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
 #include <QCoroTask>
+#include <QtGlobal>
 #include <exception>
 
 // Starts `task` without waiting for it. An exception it ends with is a programming fault that

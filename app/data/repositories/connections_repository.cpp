@@ -32,7 +32,8 @@ QCoro::Task<std::vector<PickOption>> ConnectionsRepository::options(QString ws, 
 
 QCoro::Task<bool> ConnectionsRepository::authorize(QString ws, QString provider) {
     ApiRequest request{.path = providerPath(ws, provider), .body = wire::toJson(AuthorizeBody{})};
-    const auto result = co_await _client.call<AuthorizeResult>(routes::connectionsAuthorize, std::move(request));
+    const auto result =
+        co_await _client.call<AuthorizeResult>(routes::connectionsAuthorize, std::move(request));
     try {
         co_return co_await _browser.open(QUrl(QString::fromStdString(result.authorizeUrl)));
     } catch (...) {

@@ -2,7 +2,9 @@
 
 namespace {
 
-PathValues workspacePath(const QString& ws) { return {{QStringLiteral("ws"), ws}}; }
+PathValues workspacePath(const QString& ws) {
+    return {{QStringLiteral("ws"), ws}};
+}
 
 std::optional<std::string> utf8(const std::optional<QString>& text) {
     return text ? std::optional(text->toStdString()) : std::nullopt;
@@ -117,11 +119,15 @@ QCoro::Task<> PlanRepository::_itemAction(ApiRoute route, QString ws, QString id
     co_await _client.send(route, std::move(request));
 }
 
-QCoro::Task<> PlanRepository::unplan(QString ws, QString id) { return _itemAction(routes::itemsUnplan, ws, id); }
+QCoro::Task<> PlanRepository::unplan(QString ws, QString id) {
+    return _itemAction(routes::itemsUnplan, ws, id);
+}
 QCoro::Task<> PlanRepository::toLibrary(QString ws, QString id) {
     return _itemAction(routes::itemsToLibrary, ws, id);
 }
-QCoro::Task<> PlanRepository::toDraft(QString ws, QString id) { return _itemAction(routes::itemsToDraft, ws, id); }
+QCoro::Task<> PlanRepository::toDraft(QString ws, QString id) {
+    return _itemAction(routes::itemsToDraft, ws, id);
+}
 
 QCoro::Task<> PlanRepository::_dayAction(ApiRoute route, QString ws, QString day) {
     ApiRequest request{.path = {{QStringLiteral("ws"), ws}, {QStringLiteral("date"), day}}};

@@ -33,8 +33,9 @@ public:
     QCoro::Task<Workspace> workspace(QString ws);
 
     // Actions.
-    QCoro::Task<EventResult> approve(QString ws, QString id, std::optional<QString> date, std::optional<QString> time,
-                                     std::optional<QString> until, ApproveBodyVia via);
+    QCoro::Task<EventResult> approve(QString ws, QString id, std::optional<QString> date,
+                                     std::optional<QString> time, std::optional<QString> until,
+                                     ApproveBodyVia via);
     QCoro::Task<> unapprove(QString ws, QString id, std::optional<std::int64_t> undoOf);
     QCoro::Task<> unplan(QString ws, QString id);
     QCoro::Task<> toLibrary(QString ws, QString id);

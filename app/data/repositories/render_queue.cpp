@@ -2,9 +2,9 @@
 
 #include "util/detached.h"
 
+#include <QCoroSignal>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QCoroSignal>
 
 class RenderQueue::AnswerSlot : public QObject {
     Q_OBJECT
@@ -82,7 +82,8 @@ QCoro::Task<> RenderQueue::_runJob(Request request) {
     std::optional<QString> failure;
     try {
         const HandoffResult handoff = co_await _auth.createHandoff();
-        const QUrl url = _auth.handoffUrl(QString::fromStdString(handoff.code), QStringLiteral("/render/") + request.id);
+        const QUrl url =
+            _auth.handoffUrl(QString::fromStdString(handoff.code), QStringLiteral("/render/") + request.id);
         _current = RenderJob{request.id, url};
         Q_EMIT changed();
         failure = co_await _waitForMedia(request.ws, request.id, request.before);
@@ -105,7 +106,7 @@ QCoro::Task<> RenderQueue::_runJob(Request request) {
 }
 
 QCoro::Task<std::optional<QString>> RenderQueue::_waitForMedia(QString ws, QString id,
-                                                                std::optional<std::string> before) {
+                                                               std::optional<std::string> before) {
     const auto slot = std::make_shared<AnswerSlot>();
     _answer = slot;
     _answerCode.reset();
@@ -118,7 +119,8 @@ QCoro::Task<std::optional<QString>> RenderQueue::_waitForMedia(QString ws, QStri
         }
         try {
             ApiRequest request{.path = {{QStringLiteral("ws"), ws}, {QStringLiteral("id"), id}}};
-            const auto detail = co_await _plans.client().call<ItemDetail>(routes::itemsGet, std::move(request));
+            const auto detail =
+                co_await _plans.client().call<ItemDetail>(routes::itemsGet, std::move(request));
             if (detail.item.mediaAssetId && detail.item.mediaAssetId != before)
                 co_return std::nullopt;
         } catch (const ApiFailure&) {

@@ -56,7 +56,8 @@ private:
 
     QCoro::Task<> _pump();
     QCoro::Task<> _runJob(Request request);
-    QCoro::Task<std::optional<QString>> _waitForMedia(QString ws, QString id, std::optional<std::string> before);
+    QCoro::Task<std::optional<QString>> _waitForMedia(QString ws, QString id,
+                                                      std::optional<std::string> before);
 
     AuthRepository& _auth;
     PlanRepository& _plans;

@@ -8,8 +8,12 @@
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString qs(const std::optional<std::string>& text) { return text ? QString::fromStdString(*text) : QString(); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString qs(const std::optional<std::string>& text) {
+    return text ? QString::fromStdString(*text) : QString();
+}
 
 // Runs `task` and keeps its result, or remembers the first failure among its siblings.
 template <class T>
@@ -24,8 +28,7 @@ QCoro::Task<std::optional<T>> settle(QCoro::Task<T> task, std::exception_ptr& fi
     }
 }
 
-template <class Predicate>
-std::vector<Item> itemsWhere(const std::vector<Item>& items, Predicate keep) {
+template <class Predicate> std::vector<Item> itemsWhere(const std::vector<Item>& items, Predicate keep) {
     std::vector<Item> result;
     std::copy_if(items.begin(), items.end(), std::back_inserter(result), keep);
     return result;
@@ -128,9 +131,13 @@ void PlanViewModel::clear() {
 
 // ---- Queries --------------------------------------------------------------------------------------
 
-QString PlanViewModel::rel(const QString& day) const { return relDay(day, today()); }
+QString PlanViewModel::rel(const QString& day) const {
+    return relDay(day, today());
+}
 
-bool PlanViewModel::isOff(const QString& day) const { return _lockedDays.contains(day.toStdString()); }
+bool PlanViewModel::isOff(const QString& day) const {
+    return _lockedDays.contains(day.toStdString());
+}
 
 bool PlanViewModel::isHoliday(const QString& day) const {
     const std::string d = day.toStdString();
@@ -144,8 +151,9 @@ std::vector<SpecialDay> PlanViewModel::specialOn(const QString& day) const {
     const std::string sector = _sectorId.toStdString();
     std::vector<SpecialDay> result;
     for (const SpecialDay& special : _specialDays) {
-        const bool applies = special.allSectors || std::find(special.sectorIds.begin(), special.sectorIds.end(),
-                                                             sector) != special.sectorIds.end();
+        const bool applies =
+            special.allSectors ||
+            std::find(special.sectorIds.begin(), special.sectorIds.end(), sector) != special.sectorIds.end();
         if (applies && special.startDate <= d && d <= special.endDate)
             result.push_back(special);
     }
@@ -154,9 +162,8 @@ std::vector<SpecialDay> PlanViewModel::specialOn(const QString& day) const {
 
 std::vector<Item> PlanViewModel::planOn(const QString& day) const {
     const std::string d = day.toStdString();
-    auto result = itemsWhere(_planItems, [&d](const Item& item) {
-        return item.date == d && item.status != ItemStatus::idea;
-    });
+    auto result = itemsWhere(
+        _planItems, [&d](const Item& item) { return item.date == d && item.status != ItemStatus::idea; });
     std::stable_sort(result.begin(), result.end(),
                      [](const Item& a, const Item& b) { return a.time.value_or("") < b.time.value_or(""); });
     return result;
@@ -179,7 +186,8 @@ std::vector<Item> PlanViewModel::planned(ItemType type) const {
 }
 
 bool PlanViewModel::connected() const {
-    return std::any_of(_cards.begin(), _cards.end(), [](const ConnectionCard& c) { return c.connectionId.has_value(); });
+    return std::any_of(_cards.begin(), _cards.end(),
+                       [](const ConnectionCard& c) { return c.connectionId.has_value(); });
 }
 
 std::optional<ConnectionCard> PlanViewModel::card(const QString& provider) const {
@@ -200,8 +208,8 @@ std::optional<ConnectionCard> PlanViewModel::instagram() const {
 std::optional<Item> PlanViewModel::byId(const QString& id) const {
     const std::string wanted = id.toStdString();
     for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems, &_sosyalItems}) {
-        const auto found =
-            std::find_if(list->begin(), list->end(), [&wanted](const Item& item) { return item.id == wanted; });
+        const auto found = std::find_if(list->begin(), list->end(),
+                                        [&wanted](const Item& item) { return item.id == wanted; });
         if (found != list->end())
             return *found;
     }
@@ -211,7 +219,8 @@ std::optional<Item> PlanViewModel::byId(const QString& id) const {
 std::vector<Slot> PlanViewModel::slots() const {
     if (!_times)
         return {};
-    auto all = upcomingSlots(*_times, today(), _clock.nowTime(), [this](const QString& day) { return isHoliday(day); });
+    auto all = upcomingSlots(*_times, today(), _clock.nowTime(),
+                             [this](const QString& day) { return isHoliday(day); });
     std::erase_if(all, [this](const Slot& slot) { return isOff(slot.date); });
     return all;
 }
@@ -230,7 +239,8 @@ std::optional<Slot> PlanViewModel::peekNext(const Item& item) const {
         const std::string day = slot.date.toStdString();
         const std::string time = slot.time.toStdString();
         const bool taken = std::any_of(_planItems.begin(), _planItems.end(), [&](const Item& other) {
-            return other.id != item.id && other.date == day && other.time == time && other.slotKind == item.slotKind;
+            return other.id != item.id && other.date == day && other.time == time &&
+                   other.slotKind == item.slotKind;
         });
         if (!taken)
             return slot;
@@ -249,11 +259,12 @@ std::optional<FormatInfo> PlanViewModel::formatOf(const Item& item) const {
             // An aspect word this client does not know is drawn square.
             double aspect = 1.0;
             if (format.aspect != ContentFormatAspect::unknown) {
-                const QStringList sides = QString::fromLatin1(wire::wire(format.aspect)).split(QStringLiteral(" / "));
+                const QStringList sides =
+                    QString::fromLatin1(wire::wire(format.aspect)).split(QStringLiteral(" / "));
                 aspect = sides.value(0).toDouble() / sides.value(1).toDouble();
             }
-            return FormatInfo{qs(format.key), qs(platform.id), qs(platform.name), qs(format.label), longLabel,
-                              format.publishMode, platform.live, aspect};
+            return FormatInfo{qs(format.key), qs(platform.id),    qs(platform.name), qs(format.label),
+                              longLabel,      format.publishMode, platform.live,     aspect};
         }
     }
     return std::nullopt;
@@ -277,7 +288,8 @@ std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
     std::vector<std::pair<std::string, std::vector<const Item*>>> groups;
     for (const Item& item : _vitrinItems) {
         const std::string key = item.templateKey ? "t:" + *item.templateKey : "i:" + item.id;
-        auto group = std::find_if(groups.begin(), groups.end(), [&key](const auto& g) { return g.first == key; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&key](const auto& g) { return g.first == key; });
         if (group == groups.end())
             groups.push_back({key, {&item}});
         else
@@ -297,7 +309,8 @@ std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
             result.push_back(*earliest);
             continue;
         }
-        const bool special = std::any_of(members.begin(), members.end(), [](const Item* m) { return m->special; });
+        const bool special =
+            std::any_of(members.begin(), members.end(), [](const Item* m) { return m->special; });
         if (!special)
             result.push_back(*members.front());
     }
@@ -329,8 +342,8 @@ void PlanViewModel::_toast(QString text, std::optional<QString> actionLabel, std
 }
 
 QCoro::Task<std::optional<Item>> PlanViewModel::approve(Item item, std::optional<QString> date,
-                                                        std::optional<QString> time, std::optional<QString> until,
-                                                        ApproveBodyVia via) {
+                                                        std::optional<QString> time,
+                                                        std::optional<QString> until, ApproveBodyVia via) {
     const QString id = qs(item.id);
     return _run<Item>(id, [=, this](QString ws) -> QCoro::Task<Item> {
         const EventResult result = co_await _plans.approve(ws, id, date, time, until, via);
@@ -340,10 +353,12 @@ QCoro::Task<std::optional<Item>> PlanViewModel::approve(Item item, std::optional
         const QString when = rel(qs(approved.date)) + u' ' + qs(approved.time);
         const QString sharing = connected() ? QStringLiteral("Zamanı gelince paylaşılır.")
                                             : QStringLiteral("Hesabınızı bağlayınca paylaşılır.");
-        _toast(QStringLiteral("Onaylandı: ") + when + QStringLiteral(". ") + sharing, QStringLiteral("Geri al"),
-               [this, approved, eventId] { detach([](PlanViewModel* self, Item undone, std::int64_t event) -> QCoro::Task<> {
-                   co_await self->unapprove(std::move(undone), event);
-               }(this, approved, eventId)); });
+        _toast(QStringLiteral("Onaylandı: ") + when + QStringLiteral(". ") + sharing,
+               QStringLiteral("Geri al"), [this, approved, eventId] {
+                   detach([](PlanViewModel* self, Item undone, std::int64_t event) -> QCoro::Task<> {
+                       co_await self->unapprove(std::move(undone), event);
+                   }(this, approved, eventId));
+               });
         _render.enqueue(ws, approved);
         co_return approved;
     });
@@ -364,9 +379,8 @@ QCoro::Task<std::optional<Item>> PlanViewModel::approveNext(Item item) {
     co_return co_await std::move(next);
 }
 
-QCoro::Task<std::optional<bool>> PlanViewModel::_itemAction(const Item& item,
-                                                           std::function<QCoro::Task<>(QString ws)> call,
-                                                           QString done) {
+QCoro::Task<std::optional<bool>>
+PlanViewModel::_itemAction(const Item& item, std::function<QCoro::Task<>(QString ws)> call, QString done) {
     return _run<bool>(qs(item.id), [this, call, done](QString ws) -> QCoro::Task<bool> {
         co_await call(ws);
         co_await refresh();
@@ -392,7 +406,8 @@ QCoro::Task<std::optional<bool>> PlanViewModel::unplan(Item item) {
 QCoro::Task<std::optional<bool>> PlanViewModel::toDraft(Item item) {
     const QString id = qs(item.id);
     return _itemAction(
-        item, [this, id](QString ws) { return _plans.toDraft(ws, id); }, QStringLiteral("Fikir taslağa çevrildi."));
+        item, [this, id](QString ws) { return _plans.toDraft(ws, id); },
+        QStringLiteral("Fikir taslağa çevrildi."));
 }
 
 QCoro::Task<std::optional<bool>> PlanViewModel::toLibrary(Item item) {
@@ -420,8 +435,9 @@ QCoro::Task<std::optional<bool>> PlanViewModel::toggleDay(QString day) {
         else
             co_await _plans.lockDay(ws, day);
         co_await refresh();
-        _toast(capital(fmtLong(day)) + (wasLocked ? QStringLiteral(" açıldı.")
-                                                  : QStringLiteral(" kilitlendi; bu güne içerik önerilmez.")));
+        _toast(capital(fmtLong(day)) + (wasLocked
+                                            ? QStringLiteral(" açıldı.")
+                                            : QStringLiteral(" kilitlendi; bu güne içerik önerilmez.")));
         co_return true;
     });
 }

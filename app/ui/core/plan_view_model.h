@@ -37,7 +37,8 @@ struct FormatInfo {
 class PlanViewModel final : public QObject {
     Q_OBJECT
 public:
-    PlanViewModel(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans, RenderQueue& render);
+    PlanViewModel(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans,
+                  RenderQueue& render);
 
     // ---- State ----
     const std::optional<QString>& workspaceId() const { return _workspaceId; }
@@ -107,7 +108,8 @@ public:
     static QString typeWord(ItemType type);
     QString describe(const Item& item) const;
 
-    static inline const QString noFreeSlot = QStringLiteral("Önümüzdeki iki haftada bu biçime uygun boş saat yok.");
+    static inline const QString noFreeSlot =
+        QStringLiteral("Önümüzdeki iki haftada bu biçime uygun boş saat yok.");
 
 Q_SIGNALS:
     void changed();
@@ -117,8 +119,8 @@ private:
     QCoro::Task<std::optional<T>> _run(QString key, std::function<QCoro::Task<T>(QString ws)> work);
     void _toast(QString text, std::optional<QString> actionLabel = std::nullopt,
                 std::function<void()> action = nullptr);
-    QCoro::Task<std::optional<bool>> _itemAction(const Item& item, std::function<QCoro::Task<>(QString ws)> call,
-                                                 QString done);
+    QCoro::Task<std::optional<bool>> _itemAction(const Item& item,
+                                                 std::function<QCoro::Task<>(QString ws)> call, QString done);
 
     TurkeyClock _clock;
     ConnectionsRepository& _connections;
@@ -146,7 +148,8 @@ private:
 };
 
 template <class T>
-QCoro::Task<std::optional<T>> PlanViewModel::_run(QString key, std::function<QCoro::Task<T>(QString ws)> work) {
+QCoro::Task<std::optional<T>> PlanViewModel::_run(QString key,
+                                                  std::function<QCoro::Task<T>(QString ws)> work) {
     if (!_workspaceId || _busy.contains(key))
         co_return std::nullopt;
     const QString ws = *_workspaceId;

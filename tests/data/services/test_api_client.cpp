@@ -197,6 +197,8 @@ private Q_SLOTS:
     void threeTimeOutsBackOffOneAndTwoSteps() {
         for (int i = 0; i < 3; ++i)
             _server->enqueue(ScriptedAnswer::stall());
+        // Steps much longer than the time-out keep the spacing clear of a busy machine's jitter.
+        _client = std::make_unique<ApiClient>(_http, _tokens, _server->origin(), 50ms, 300ms);
         const Outcome outcome = send(itemsList, workspace());
         QCOMPARE(outcome.failure->toString(), QStringLiteral("ApiFailure(upstream_error, items.list, 0)"));
         QCOMPARE(outcome.failure->kind(), FailureKind::network);
@@ -207,9 +209,9 @@ private Q_SLOTS:
         const qint64 firstGap = sent[1].receivedAtMs - sent[0].receivedAtMs;
         const qint64 secondGap = sent[2].receivedAtMs - sent[1].receivedAtMs;
         const QString gaps = QStringLiteral("%1 ms, %2 ms").arg(firstGap).arg(secondGap);
-        QVERIFY2(firstGap >= 240 && firstGap < 500, qPrintable(gaps));
-        QVERIFY2(secondGap >= 330 && secondGap < 600, qPrintable(gaps));
-        QVERIFY2(secondGap - firstGap >= 80, qPrintable(gaps));
+        QVERIFY2(firstGap >= 330 && firstGap < 650, qPrintable(gaps));
+        QVERIFY2(secondGap >= 620 && secondGap < 1000, qPrintable(gaps));
+        QVERIFY2(secondGap - firstGap >= 200, qPrintable(gaps));
     }
 
     void connectionDroppedMidBodyIsRetried() {

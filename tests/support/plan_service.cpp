@@ -1,0 +1,200 @@
+#include "plan_service.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+ScriptedAnswer ok(const OrderedJson& json) {
+    return ScriptedAnswer::json(200, QByteArray::fromStdString(json.dump()));
+}
+
+// A text member of a request body, which leaves out what it does not carry.
+std::optional<std::string> textIn(const RecordedRequest& request, const char* key) {
+    const auto body = JsonObject::parse(request.body.toStdString());
+    std::string_view text;
+    if (body.value[key].get_string().get(text))
+        return std::nullopt;
+    return std::string(text);
+}
+
+} // namespace
+
+Item makeItem(std::string id, ItemType type, std::optional<std::string> date, std::optional<std::string> time,
+              ItemStatus status) {
+    Item item{};
+    item.id = id;
+    item.ideaId = "idea-" + id;
+    item.type = type;
+    item.formatKey = type == ItemType::story ? "ig-story" : type == ItemType::reel ? "ig-reel" : "ig-post";
+    item.platformId = "instagram";
+    item.slotKind = type == ItemType::story ? ItemSlotKind::story : ItemSlotKind::feed;
+    item.status = status;
+    item.shelf = ItemShelf::libraryValue;
+    item.baseShelf = ItemBaseShelf::libraryValue;
+    item.onPlan = date.has_value();
+    item.date = std::move(date);
+    item.time = std::move(time);
+    item.title = "Yeni sezon " + id;
+    item.caption = "Taze kahve, sıcak simit.";
+    item.createdAt = "2026-02-20T09:00:00Z";
+    item.updatedAt = item.createdAt;
+    return item;
+}
+
+Platform instagramPlatform(bool live) {
+    const auto format = [](std::string key, ContentFormatContentType type, ContentFormatAspect aspect) {
+        ContentFormat f{};
+        f.key = std::move(key);
+        f.platformId = "instagram";
+        f.label = type == ContentFormatContentType::post   ? "Gönderi"
+                  : type == ContentFormatContentType::reel ? "Reels"
+                                                           : "Hikâye";
+        f.contentType = type;
+        f.aspect = aspect;
+        f.publishMode = ContentFormatPublishMode::auto_;
+        return f;
+    };
+    Platform platform{};
+    platform.id = "instagram";
+    platform.name = "Instagram";
+    platform.live = live;
+    platform.formats = {format("ig-post", ContentFormatContentType::post, ContentFormatAspect::v45),
+                        format("ig-reel", ContentFormatContentType::reel, ContentFormatAspect::v916),
+                        format("ig-story", ContentFormatContentType::story, ContentFormatAspect::v916)};
+    return platform;
+}
+
+SectorTimes cafeTimes() {
+    SectorTimes times{};
+    times.sectorId = "cafe";
+    times.basis = "Kafe müşterilerinin etkileşim saatleri";
+    times.confidence = SectorTimesConfidence::orta;
+    times.windows = {{TimeWindowDayKind::weekday, "12:00", "13:00", TimeWindowBest::post},
+                     {TimeWindowDayKind::weekday, "12:00", "13:00", TimeWindowBest::story},
+                     {TimeWindowDayKind::weekday, "19:00", "21:00", TimeWindowBest::any},
+                     {TimeWindowDayKind::weekend, "11:00", "12:00", TimeWindowBest::any}};
+    return times;
+}
+
+PlanService::PlanService(LoopbackServer& server)
+    : _server(server) {
+    for (const char* list : {"plan", "library", "vitrin", "sosyal"})
+        lists[list];
+    server.setHandler([this](const RecordedRequest& request) { return _answer(request); });
+}
+
+void PlanService::failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count) {
+    for (int i = 0; i < count; ++i)
+        _failures.push_back({pathPart, answer});
+}
+
+std::vector<RecordedRequest> PlanService::requestsTo(const QByteArray& pathPart,
+                                                     const QByteArray& queryPart) const {
+    std::vector<RecordedRequest> found;
+    for (const auto& request : _server.requests()) {
+        if (request.path.contains(pathPart) && (queryPart.isEmpty() || request.query.contains(queryPart)))
+            found.push_back(request);
+    }
+    return found;
+}
+
+Item* PlanService::_find(const std::string& id) {
+    for (auto& [name, items] : lists) {
+        for (Item& item : items) {
+            if (item.id == id)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+ScriptedAnswer PlanService::_answer(const RecordedRequest& request) {
+    for (auto failure = _failures.begin(); failure != _failures.end(); ++failure) {
+        if (request.path.contains(failure->first)) {
+            ScriptedAnswer answer = failure->second;
+            _failures.erase(failure);
+            return answer;
+        }
+    }
+    const QList<QByteArray> parts = request.path.split('/'); // "", api, v1, …
+    const QByteArray& method = request.method;
+
+    const QUrlQuery query(QString::fromLatin1(request.query));
+
+    if (request.path == "/api/v1/auth/handoff" && method == "POST")
+        return ok(wire::toJson(HandoffResult{"h" + std::to_string(++handoffs), "2026-03-02T07:01:00Z"}));
+    if (request.path == "/api/v1/catalog/platforms")
+        return ok(wire::toJson(PlatformList{platforms}));
+    if (request.path == "/api/v1/catalog/special-days")
+        return ok(wire::toJson(SpecialDayList{specialDays}));
+    if (request.path.startsWith("/api/v1/catalog/sectors/"))
+        return ok(wire::toJson(times));
+    if (parts.size() < 5 || parts[3] != "workspaces")
+        return ScriptedAnswer::error(404, "not_found");
+
+    const QByteArray section = parts.value(5);
+    if (section.isEmpty())
+        return ScriptedAnswer::error(404, "not_found");
+    if (section == "brand") {
+        BrandBundle brand{};
+        brand.workspaceId = parts[4].toStdString();
+        brand.name = "Kahve Durağı";
+        brand.sectorId = "cafe";
+        return ok(wire::toJson(brand));
+    }
+    if (section == "connections")
+        return ok(wire::toJson(ConnectionCardList{cards}));
+    if (section == "locked-days") {
+        if (method == "GET")
+            return ok(wire::toJson(LockedDayList{lockedDays}));
+        const std::string day = parts.value(6).toStdString();
+        if (method == "PUT")
+            lockedDays.push_back(day);
+        else
+            std::erase(lockedDays, day);
+        return ScriptedAnswer::noContent();
+    }
+    if (section != "items")
+        return ScriptedAnswer::error(404, "not_found");
+
+    if (parts.size() == 6 && method == "GET") {
+        const auto& items = lists[query.queryItemValue(QStringLiteral("list")).toStdString()];
+        const std::size_t start = query.queryItemValue(QStringLiteral("cursor")).toULongLong();
+        ItemPage page{};
+        for (std::size_t i = start; i < items.size() && i < start + pageSize; ++i)
+            page.data.push_back(items[i]);
+        if (start + pageSize < items.size())
+            page.nextCursor = std::to_string(start + pageSize);
+        return ok(wire::toJson(page));
+    }
+    if (parts.size() == 6 && method == "POST") {
+        const std::string kind = textIn(request, "kind").value_or("post");
+        Item item = makeItem("new-" + std::to_string(_server.requests().size()),
+                             wire::fromWire<ItemType>(kind == "idea" ? "post" : kind));
+        lists["library"].push_back(item);
+        return ScriptedAnswer::json(201, QByteArray::fromStdString(wire::toJson(ItemResult{item}).dump()));
+    }
+
+    Item* item = _find(parts.value(6).toStdString());
+    if (!item)
+        return ScriptedAnswer::error(404, "not_found");
+    const QByteArray action = parts.value(7);
+    if (action.isEmpty())
+        return ok(wire::toJson(ItemDetail{*item, {}}));
+    if (action == "approve") {
+        if (const auto date = textIn(request, "date"))
+            item->date = date;
+        if (const auto time = textIn(request, "time"))
+            item->time = time;
+        item->done = true;
+        item->onPlan = true;
+        return ok(wire::toJson(EventResult{nextEventId++, *item}));
+    }
+    if (action == "unapprove")
+        item->done = false;
+    if (action == "to-draft")
+        item->status = ItemStatus::draft;
+    if (action == "unplan")
+        item->onPlan = false;
+    return ScriptedAnswer::noContent();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// A planning service in miniature behind the loopback server: item lists (paged), catalogs,
+// locked days, connection cards, the brand, and the plan actions. Tests arrange its state and
+// read the requests the server recorded.
+
+#include "data/contract/account_models.h"
+#include "data/contract/brand_models.h"
+#include "data/contract/plan_models.h"
+#include "loopback_server.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// A believable item: on the plan, feed kind for posts and reels, story kind for stories.
+Item makeItem(std::string id, ItemType type = ItemType::post, std::optional<std::string> date = std::nullopt,
+              std::optional<std::string> time = std::nullopt, ItemStatus status = ItemStatus::ready);
+
+Platform instagramPlatform(bool live = true);
+SectorTimes cafeTimes();
+
+class PlanService {
+public:
+    explicit PlanService(LoopbackServer& server);
+
+    std::map<std::string, std::vector<Item>> lists; // "plan", "library", "vitrin", "sosyal"
+    std::vector<std::string> lockedDays;
+    std::vector<Platform> platforms{instagramPlatform()};
+    std::vector<SpecialDay> specialDays;
+    SectorTimes times = cafeTimes();
+    std::vector<ConnectionCard> cards;
+    std::size_t pageSize = 1000;
+    std::int64_t nextEventId = 41;
+    int handoffs = 0;
+
+    // The next requests whose path contains `pathPart` get these answers instead, one each.
+    void failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count = 1);
+
+    // Requests whose path contains `pathPart` (and, when given, whose query contains `queryPart`).
+    std::vector<RecordedRequest> requestsTo(const QByteArray& pathPart,
+                                            const QByteArray& queryPart = {}) const;
+
+private:
+    ScriptedAnswer _answer(const RecordedRequest& request);
+    Item* _find(const std::string& id);
+
+    LoopbackServer& _server;
+    std::vector<std::pair<QByteArray, ScriptedAnswer>> _failures;
+};
