@@ -15,4 +15,13 @@ AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessM
     , plans(api)
     , connections(api, browser)
     , render(auth, plans)
-    , plan(TurkeyClock(), connections, plans, render) {}
+    , plan(TurkeyClock(), connections, plans, render)
+    , account(api)
+    , app(account, auth, plan, plans, store) {}
+
+Router& AppDependencies::router() {
+    // The showcase screen takes "tarih", "saat" and "tur" once it exists; until then nothing listens.
+    if (!_router)
+        _router = std::make_unique<Router>(auth, Router::OpenVitrin());
+    return *_router;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/repositories/account_repository.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/connections_repository.h"
 #include "data/repositories/plan_repository.h"
@@ -8,7 +9,9 @@
 #include "data/services/external_browser.h"
 #include "data/services/secure_store.h"
 #include "data/services/system_links.h"
+#include "router.h"
 #include "settings.h"
+#include "ui/core/app_view_model.h"
 #include "ui/core/plan_view_model.h"
 
 #include <QNetworkAccessManager>
@@ -32,4 +35,12 @@ public:
     ConnectionsRepository connections;
     RenderQueue render;
     PlanViewModel plan;
+    AccountRepository account;
+    AppViewModel app;
+
+    // Built on first use.
+    Router& router();
+
+private:
+    std::unique_ptr<Router> _router;
 };

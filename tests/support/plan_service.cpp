@@ -123,6 +123,14 @@ ScriptedAnswer PlanService::_answer(const RecordedRequest& request) {
 
     if (request.path == "/api/v1/auth/handoff" && method == "POST")
         return ok(wire::toJson(HandoffResult{"h" + std::to_string(++handoffs), "2026-03-02T07:01:00Z"}));
+    if (request.path == "/api/v1/me")
+        return me ? ok(wire::toJson(*me)) : ScriptedAnswer::error(401, "not_authenticated");
+    if (request.path == "/api/v1/legal/documents")
+        return ok(wire::toJson(LegalDocumentList{documents}));
+    if (request.path == "/api/v1/me/consents" && method == "GET")
+        return ok(wire::toJson(ConsentList{consents}));
+    if (request.path.startsWith("/api/v1/me/"))
+        return ScriptedAnswer::noContent();
     if (request.path == "/api/v1/catalog/platforms")
         return ok(wire::toJson(PlatformList{platforms}));
     if (request.path == "/api/v1/catalog/special-days")
@@ -133,8 +141,13 @@ ScriptedAnswer PlanService::_answer(const RecordedRequest& request) {
         return ScriptedAnswer::error(404, "not_found");
 
     const QByteArray section = parts.value(5);
-    if (section.isEmpty())
+    if (section.isEmpty()) {
+        for (const Workspace& workspace : workspaces) {
+            if (workspace.id == parts[4].toStdString())
+                return ok(wire::toJson(workspace));
+        }
         return ScriptedAnswer::error(404, "not_found");
+    }
     if (section == "brand") {
         BrandBundle brand{};
         brand.workspaceId = parts[4].toStdString();

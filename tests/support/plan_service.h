@@ -31,6 +31,10 @@ public:
     std::vector<SpecialDay> specialDays;
     SectorTimes times = cafeTimes();
     std::vector<ConnectionCard> cards;
+    std::optional<Me> me;
+    std::vector<LegalDocument> documents;
+    std::vector<Consent> consents;
+    std::vector<Workspace> workspaces;
     std::size_t pageSize = 1000;
     std::int64_t nextEventId = 41;
     int handoffs = 0;

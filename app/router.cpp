@@ -1,0 +1,196 @@
+#include "router.h"
+
+#include <QCoroSignal>
+#include <QUrl>
+
+namespace {
+
+const QString loadingPath = QStringLiteral("/yukleniyor");
+const QString signInPath = QStringLiteral("/giris");
+const QString accountsPath = QStringLiteral("/hesaplar");
+const QString webPath = QStringLiteral("/web");
+
+std::optional<QString> queryValue(const QUrlQuery& query, const QString& key) {
+    if (!query.hasQueryItem(key))
+        return std::nullopt;
+    return query.queryItemValue(key, QUrl::FullyDecoded);
+}
+
+} // namespace
+
+QString pathOf(const QString& location) {
+    const qsizetype question = location.indexOf(u'?');
+    return question < 0 ? location : location.left(question);
+}
+
+Router::Router(AuthRepository& auth, OpenVitrin openVitrin)
+    : _auth(auth)
+    , _openVitrin(std::move(openVitrin)) {
+    for (size_t i = 0; i < _branches.size(); ++i)
+        _branches[i] = {branchRoots[i]};
+    // No initial location of its own: it starts at "/", where the redirects take it on.
+    _stack.push_back({QString(), _nextEntry++});
+    _land(_resolve(QStringLiteral("/")), false);
+    connect(&_auth, &AuthRepository::changed, this, &Router::_reevaluate);
+}
+
+int Router::_branchOf(const QString& path) {
+    for (size_t i = 0; i < branchRoots.size(); ++i) {
+        if (branchRoots[i] == path)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString Router::location() const {
+    const Entry& top = _stack.back();
+    return top.location.isEmpty() ? _branches.at(static_cast<size_t>(_branch)).back() : top.location;
+}
+
+QString Router::path() const {
+    return pathOf(location());
+}
+
+QUrlQuery Router::query() const {
+    return QUrlQuery(QUrl(location()).query());
+}
+
+RoutePage Router::page() const {
+    if (_redirectsExhausted)
+        return RoutePage::notFound;
+    const QString current = path();
+    if (current == loadingPath)
+        return RoutePage::loading;
+    if (current == signInPath)
+        return RoutePage::signIn;
+    if (current == accountsPath)
+        return RoutePage::accounts;
+    if (current == webPath)
+        return RoutePage::web;
+    return _branchOf(current) >= 0 ? RoutePage::shell : RoutePage::notFound;
+}
+
+std::optional<QString> Router::_redirect(const QString& location) const {
+    const QString path = pathOf(location);
+    switch (_auth.status()) {
+    case AuthStatus::unknown:
+        return path == loadingPath ? std::nullopt : std::optional(loadingPath);
+    case AuthStatus::signedOut:
+    case AuthStatus::signingIn:
+    case AuthStatus::inviteOnly:
+        return path == signInPath ? std::nullopt : std::optional(signInPath);
+    case AuthStatus::signedIn:
+        if (path == signInPath || path == loadingPath)
+            return QStringLiteral("/");
+        break;
+    }
+    if (path == webPath) {
+        // Only a path of the service's own origin may open inside the application.
+        const QString next =
+            QUrlQuery(QUrl(location).query()).queryItemValue(QStringLiteral("next"), QUrl::FullyDecoded);
+        if (!next.startsWith(u'/') || next.startsWith(QStringLiteral("//")))
+            return QStringLiteral("/");
+    }
+    return std::nullopt;
+}
+
+QString Router::_resolve(QString location) const {
+    for (int step = 0; step <= maxRedirects; ++step) {
+        const auto next = _redirect(location);
+        if (!next)
+            return location;
+        location = *next;
+    }
+    return {}; // more redirects than allowed
+}
+
+void Router::_land(const QString& location, bool pushing) {
+    _redirectsExhausted = location.isEmpty();
+    if (_redirectsExhausted) {
+        Q_EMIT changed();
+        return;
+    }
+    const int branchIndex = _branchOf(pathOf(location));
+    if (branchIndex >= 0) {
+        // A shell location: back to the shell, that branch showing this location.
+        while (_stack.size() > 1)
+            _removeTop();
+        _stack.front().location.clear();
+        _branch = branchIndex;
+        QStringList& stack = _branches.at(static_cast<size_t>(branchIndex));
+        if (stack.back() != location)
+            stack = {location};
+    } else if (pushing) {
+        _stack.push_back({location, _nextEntry++});
+    } else {
+        _stack.back().location = location;
+    }
+    _shown();
+    Q_EMIT changed();
+}
+
+void Router::_shown() {
+    if (path() != branchRoots[3] || !_openVitrin)
+        return;
+    const QUrlQuery current = query();
+    _openVitrin(queryValue(current, QStringLiteral("tarih")), queryValue(current, QStringLiteral("saat")),
+                queryValue(current, QStringLiteral("tur")));
+}
+
+void Router::_removeTop() {
+    const quint64 id = _stack.back().id;
+    _stack.pop_back();
+    const auto waiter = _waiters.extract(id);
+    if (!waiter.empty()) {
+        const std::shared_ptr<FlightSignal> signal = waiter.mapped(); // alive through its own emission
+        Q_EMIT signal->landed();
+    }
+}
+
+void Router::go(const QString& location) {
+    _land(_resolve(location), false);
+}
+
+void Router::push(const QString& location) {
+    _land(_resolve(location), true);
+}
+
+void Router::pop() {
+    if (_stack.size() > 1) {
+        _removeTop();
+        _shown();
+        Q_EMIT changed();
+        return;
+    }
+    QStringList& stack = _branches.at(static_cast<size_t>(_branch));
+    if (_stack.back().location.isEmpty() && stack.size() > 1) {
+        stack.removeLast();
+        _shown();
+        Q_EMIT changed();
+    }
+}
+
+void Router::goBranch(int index) {
+    if (index < 0 || index >= static_cast<int>(_branches.size()))
+        return;
+    QStringList& stack = _branches.at(static_cast<size_t>(index));
+    if (index == _branch && _stack.size() == 1 && _stack.back().location.isEmpty())
+        stack = {stack.front()}; // the current tab tapped again
+    _land(_resolve(stack.back()), false);
+}
+
+void Router::_reevaluate() {
+    const QString current = location();
+    const QString resolved = _resolve(current);
+    if (resolved != current || _redirectsExhausted)
+        _land(resolved, false);
+}
+
+QCoro::Task<> Router::pushAndWait(QString location) {
+    push(location);
+    if (_stack.size() == 1)
+        co_return; // it did not land as a page of its own (redirected)
+    const auto waiter = std::make_shared<FlightSignal>();
+    _waiters[_stack.back().id] = waiter;
+    co_await qCoro(waiter.get(), &FlightSignal::landed);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/repositories/auth_repository.h"
+#include "util/single_flight.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What the window shows for the current location.
+enum class RoutePage { loading, signIn, accounts, web, shell, notFound };
+
+// The application's address space: top-level pages ("/yukleniyor", "/giris", pushed "/hesaplar" and
+// "/web"), and a shell of four branches ("/", "/takvim", "/sosyal", "/vitrin") with one stack each.
+// Where the user may be follows the session status; the redirects run again whenever it changes.
+class Router final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString location READ location NOTIFY changed)
+    Q_PROPERTY(int branch READ branch NOTIFY changed)
+public:
+    // Called whenever a "/vitrin" location is shown, with its "tarih", "saat" and "tur" values.
+    using OpenVitrin = std::function<void(std::optional<QString> tarih, std::optional<QString> saat,
+                                          std::optional<QString> tur)>;
+
+    static constexpr int maxRedirects = 5;
+    static inline const std::array<QString, 4> branchRoots{
+        QStringLiteral("/"), QStringLiteral("/takvim"), QStringLiteral("/sosyal"), QStringLiteral("/vitrin")};
+
+    Router(AuthRepository& auth, OpenVitrin openVitrin);
+
+    // The current location (path and query) and what it shows.
+    QString location() const;
+    QString path() const;
+    QUrlQuery query() const;
+    RoutePage page() const;
+    int branch() const { return _branch; }
+    // The stack of one branch, its first page first.
+    const QStringList& branchStack(int index) const { return _branches.at(static_cast<size_t>(index)); }
+
+    // Replaces the current location.
+    Q_INVOKABLE void go(const QString& location);
+    // Puts a page over the current one.
+    Q_INVOKABLE void push(const QString& location);
+    Q_INVOKABLE void pop();
+    // Switches tabs; the current tab goes back to its first page.
+    Q_INVOKABLE void goBranch(int index);
+
+    // Pushes `location` and completes when that page has been popped.
+    QCoro::Task<> pushAndWait(QString location);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Entry {
+        QString location; // empty for the shell
+        quint64 id;
+    };
+
+    std::optional<QString> _redirect(const QString& location) const;
+    QString _resolve(QString location) const;
+    void _land(const QString& location, bool pushing);
+    void _reevaluate();
+    void _shown();
+    static int _branchOf(const QString& path);
+    void _removeTop();
+
+    // Callers of pushAndWait, by the entry they wait to see popped.
+    std::map<quint64, std::shared_ptr<FlightSignal>> _waiters;
+
+    AuthRepository& _auth;
+    OpenVitrin _openVitrin;
+    std::vector<Entry> _stack;
+    std::array<QStringList, 4> _branches;
+    int _branch = 0;
+    quint64 _nextEntry = 1;
+    bool _redirectsExhausted = false;
+};
+
+// The path of a location, without its query.
+QString pathOf(const QString& location);

@@ -1,0 +1,235 @@
+#include "data/repositories/account_repository.h"
+#include "fake_browser.h"
+#include "memory_secure_store.h"
+#include "plan_service.h"
+#include "ui/core/app_view_model.h"
+#include "wait.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(std::vector<std::int64_t>)
+Q_DECLARE_METATYPE(std::vector<LegalDocument>)
+Q_DECLARE_METATYPE(std::vector<Consent>)
+Q_DECLARE_METATYPE(std::vector<WorkspaceSummary>)
+Q_DECLARE_METATYPE(BootPhase)
+
+namespace {
+
+LegalDocument document(std::int64_t id, LegalDocumentKind kind, std::string version, std::string effective) {
+    return {id, kind, std::move(version), std::move(effective)};
+}
+
+Consent consent(ConsentKind kind, std::string version) {
+    return {kind, std::move(version), "2026-01-01", "2026-01-02T10:00:00Z"};
+}
+
+WorkspaceSummary summary(std::string id, bool finished = true, bool planned = true, bool deleting = false) {
+    WorkspaceSummary workspace{};
+    workspace.id = std::move(id);
+    workspace.name = "Kafe";
+    workspace.role = WorkspaceSummaryRole::owner;
+    workspace.onboardingStep = 5;
+    if (finished)
+        workspace.onboardingCompletedAt = "2026-01-10T09:00:00Z";
+    if (planned)
+        workspace.planStartDate = "2026-01-12";
+    workspace.deletionPending = deleting;
+    return workspace;
+}
+
+} // namespace
+
+class TestAppViewModel : public QObject {
+    Q_OBJECT
+
+    QNetworkAccessManager _http;
+    std::unique_ptr<LoopbackServer> _server;
+    std::unique_ptr<PlanService> _service;
+    MemorySecureStore _store;
+    FakeBrowser _browser;
+    std::unique_ptr<AuthRepository> _auth;
+    std::unique_ptr<ApiClient> _client;
+    std::unique_ptr<PlanRepository> _plans;
+    std::unique_ptr<ConnectionsRepository> _connections;
+    std::unique_ptr<RenderQueue> _render;
+    std::unique_ptr<PlanViewModel> _plan;
+    std::unique_ptr<AccountRepository> _account;
+    std::unique_ptr<AppViewModel> _app;
+
+    void signIn() {
+        _store.values["auth.access"] = "a";
+        _store.values["auth.refresh"] = "r";
+        wait(_auth->restore());
+    }
+
+private Q_SLOTS:
+    void init() {
+        _server = std::make_unique<LoopbackServer>();
+        _service = std::make_unique<PlanService>(*_server);
+        Me me{};
+        me.userId = "u1";
+        me.displayName = "Ayşe";
+        me.workspaces = {summary("w1")};
+        _service->me = me;
+        Workspace workspace{};
+        workspace.id = "w1";
+        workspace.name = "Kafe";
+        workspace.sectorId = "cafe";
+        _service->workspaces = {workspace};
+        _store = MemorySecureStore();
+        _auth =
+            std::make_unique<AuthRepository>(_browser, _http, _store,
+                                             AuthRepository::Config{.origin = _server->origin(),
+                                                                    .applicationId = "com.quorvanel.social",
+                                                                    .clientKind = "desktop"});
+        _client = std::make_unique<ApiClient>(_http, *_auth, _server->origin(), 500ms, 20ms);
+        _plans = std::make_unique<PlanRepository>(*_client);
+        _connections = std::make_unique<ConnectionsRepository>(*_client, _browser);
+        _render = std::make_unique<RenderQueue>(*_auth, *_plans);
+        _plan = std::make_unique<PlanViewModel>(TurkeyClock(), *_connections, *_plans, *_render);
+        _account = std::make_unique<AccountRepository>(*_client);
+        _app = std::make_unique<AppViewModel>(*_account, *_auth, *_plan, *_plans, _store);
+    }
+
+    void missingDocuments_data() {
+        QTest::addColumn<std::vector<LegalDocument>>("documents");
+        QTest::addColumn<std::vector<Consent>>("consents");
+        QTest::addColumn<std::vector<std::int64_t>>("missing");
+        const std::vector<LegalDocument> privacy = {
+            document(1, LegalDocumentKind::privacy, "p1", "2025-01-01"),
+            document(2, LegalDocumentKind::privacy, "p3", "2026-02-01"),
+            document(3, LegalDocumentKind::privacy, "p2", "2025-06-01")};
+        QTest::newRow("latest accepted")
+            << privacy << std::vector{consent(ConsentKind::privacy, "p3")} << std::vector<std::int64_t>{};
+        QTest::newRow("older accepted")
+            << privacy << std::vector{consent(ConsentKind::privacy, "p2")} << std::vector<std::int64_t>{2};
+        QTest::newRow("nothing to accept")
+            << std::vector<LegalDocument>{} << std::vector<Consent>{} << std::vector<std::int64_t>{};
+        std::vector<LegalDocument> both = privacy;
+        both.push_back(document(9, LegalDocumentKind::terms, "t1", "2026-01-01"));
+        both.push_back(document(8, LegalDocumentKind::deletion, "d1", "2026-01-01"));
+        QTest::newRow("terms after privacy, deletion never")
+            << both << std::vector<Consent>{} << std::vector<std::int64_t>{2, 9};
+        QTest::newRow("unknown consent kinds change nothing")
+            << both << std::vector{consent(ConsentKind::unknown, "t1"), consent(ConsentKind::privacy, "p3")}
+            << std::vector<std::int64_t>{9};
+    }
+    void missingDocuments() {
+        QFETCH(std::vector<LegalDocument>, documents);
+        QFETCH(std::vector<Consent>, consents);
+        QFETCH(std::vector<std::int64_t>, missing);
+        QCOMPARE(::missingDocuments(documents, consents), missing);
+    }
+
+    void signingInBootsToTheOpenPlan() {
+        signIn();
+        QTRY_COMPARE(_app->phase(), BootPhase::ready);
+        QTRY_COMPARE(_plan->phase(), LoadPhase::ready);
+        QCOMPARE(_plan->workspaceId(), std::optional(QStringLiteral("w1")));
+        QCOMPARE(_app->displayName(), QStringLiteral("Kafe"));
+
+        // Signing out forgets the account and the plan.
+        wait(_auth->signOut());
+        QCOMPARE(_app->phase(), BootPhase::idle);
+        QVERIFY(!_app->me());
+        QVERIFY(!_plan->workspaceId());
+    }
+
+    void bootStops_data() {
+        QTest::addColumn<std::vector<WorkspaceSummary>>("workspaces");
+        QTest::addColumn<BootPhase>("phase");
+        QTest::newRow("only one, being deleted")
+            << std::vector{summary("w1", true, true, true)} << BootPhase::needsOnboarding;
+        QTest::newRow("no plan start")
+            << std::vector{summary("w1", true, false)} << BootPhase::needsOnboarding;
+        QTest::newRow("set-up unfinished")
+            << std::vector{summary("w1", false, true)} << BootPhase::needsOnboarding;
+        QTest::newRow("none") << std::vector<WorkspaceSummary>{} << BootPhase::needsOnboarding;
+        QTest::newRow("first usable wins")
+            << std::vector{summary("gone", true, true, true), summary("w1")} << BootPhase::ready;
+    }
+    void bootStops() {
+        QFETCH(std::vector<WorkspaceSummary>, workspaces);
+        QFETCH(BootPhase, phase);
+        _service->me->workspaces = workspaces;
+        signIn();
+        QTRY_VERIFY(_app->phase() != BootPhase::loading && _app->phase() != BootPhase::idle);
+        QCOMPARE(_app->phase(), phase);
+        QTRY_VERIFY(_plan->phase() != LoadPhase::loading || phase != BootPhase::ready);
+    }
+
+    void consentThenAcceptance() {
+        _service->documents = {document(4, LegalDocumentKind::terms, "t2", "2026-03-01")};
+        signIn();
+        QTRY_COMPARE(_app->phase(), BootPhase::consent);
+        QCOMPARE(_app->missing(), std::vector<std::int64_t>{4});
+
+        _service->failNext("/me/consents", ScriptedAnswer::error(503, "upstream_error"));
+        QVERIFY_THROWS_EXCEPTION(ApiFailure, wait(_app->acceptLegal()));
+        QCOMPARE(_app->phase(), BootPhase::consent);
+
+        _service->consents = {consent(ConsentKind::terms, "t2")};
+        wait(_app->acceptLegal());
+        const auto posts = _service->requestsTo("/me/consents");
+        QCOMPARE(std::count_if(posts.begin(), posts.end(),
+                               [](const RecordedRequest& r) { return r.body == R"({"documents":[4]})"; }),
+                 2);
+        QCOMPARE(_app->phase(), BootPhase::ready);
+    }
+
+    void failedBootWhileSignedIn() {
+        _service->failNext("/api/v1/me", ScriptedAnswer::error(500, "internal"));
+        signIn();
+        QTRY_COMPARE(_app->phase(), BootPhase::failed);
+        QCOMPARE(_app->failure()->code(), QStringLiteral("internal"));
+        wait(_app->load());
+        QTRY_COMPARE(_app->phase(), BootPhase::ready);
+    }
+
+    void themes() {
+        // The theme chosen on this computer beats the account's.
+        Me me = *_service->me;
+        me.preferences.theme = PreferencesTheme::dark;
+        _service->me = me;
+        _store.values["pref.theme"] = "light";
+        wait(_app->loadTheme());
+        QCOMPARE(_app->themeMode(), ThemeMode::light);
+        signIn();
+        QTRY_COMPARE(_app->phase(), BootPhase::ready);
+        QCOMPARE(_app->themeMode(), ThemeMode::light);
+
+        wait(_app->toggleTheme(false));
+        QCOMPARE(_app->themeMode(), ThemeMode::dark);
+        QCOMPARE(_store.values["pref.theme"], QStringLiteral("dark"));
+        const auto sent = _service->requestsTo("/me/preferences");
+        QCOMPARE(sent.size(), size_t(1));
+        QCOMPARE(sent[0].method, QByteArray("PATCH"));
+        QCOMPARE(sent[0].body, QByteArray(R"({"theme":"dark"})"));
+
+        wait(_auth->signOut());
+        wait(_app->toggleTheme(true));
+        QCOMPARE(_app->themeMode(), ThemeMode::light);
+        QCOMPARE(_service->requestsTo("/me/preferences").size(), size_t(1));
+        QCOMPARE(_store.values["pref.theme"], QStringLiteral("light"));
+    }
+
+    void accountThemeAppliesWithoutALocalChoice() {
+        Me me = *_service->me;
+        me.preferences.theme = PreferencesTheme::dark;
+        me.displayName.reset();
+        me.workspaces.clear();
+        _service->me = me;
+        wait(_app->loadTheme());
+        QCOMPARE(_app->themeMode(), ThemeMode::system);
+        signIn();
+        QTRY_COMPARE(_app->phase(), BootPhase::needsOnboarding);
+        QCOMPARE(_app->themeMode(), ThemeMode::dark);
+        QCOMPARE(_app->displayName(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppViewModel)
+#include "test_app_view_model.moc"
