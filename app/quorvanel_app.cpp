@@ -1,0 +1,34 @@
+#include "quorvanel_app.h"
+
+#include "util/detached.h"
+
+#include <QCoroSignal>
+
+QuorvanelAppState::QuorvanelAppState(AppDependencies& dependencies)
+    : _dependencies(dependencies) {
+    // Links are not queued: each one is handled on its own, once the session is restored.
+    connect(&_dependencies.links, &DeepLinks::received, this,
+            [this](const QUrl& link) { detach(_onLink(link)); });
+}
+
+void QuorvanelAppState::start() {
+    if (_startRequested)
+        return;
+    _startRequested = true;
+    detach(_start());
+}
+
+QCoro::Task<> QuorvanelAppState::_start() {
+    co_await _dependencies.app.loadTheme();
+    co_await _dependencies.auth.restore();
+    _startedDone = true;
+    Q_EMIT _started.landed();
+}
+
+QCoro::Task<> QuorvanelAppState::_onLink(QUrl link) {
+    if (!_startedDone)
+        co_await qCoro(&_started, &FlightSignal::landed);
+    const bool signInReturn = co_await _dependencies.auth.handleLink(link);
+    // Connection returns are handled by the accounts flow once it exists; other links are ignored.
+    (void)signInReturn;
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Quorvanel
+
+// "Onaylandı" in small bold positive type.
+Text {
+    text: Elements.approvedWord()
+    color: Theme.at.success
+    font: Theme.bodyFont(12, Font.Bold)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

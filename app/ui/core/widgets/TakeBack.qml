@@ -1,0 +1,82 @@
+import QtQuick
+import Quorvanel
+
+// Under an approved item: "Onaylandı", then "Geri al" → "Evet, geri al" / "Vazgeç" with a warning
+// line. Both button rows and the warning always keep their space, so the height never changes.
+Column {
+    id: root
+    property string warning
+    property var confirm: null
+    // Called with true when the control starts asking and false when it stops.
+    property var askingCallback: null
+    property bool asking: false
+    spacing: 8
+
+    function setAsking(value) {
+        asking = value
+        if (typeof askingCallback === "function") askingCallback(value)
+        if (value) Elements.focusAfterNextFrame(confirmButton)
+    }
+
+    StateTag {
+        done: true
+        text: Elements.approvedWord()
+    }
+
+    Item {
+        id: buttons
+        width: Math.max(askRow.implicitWidth, takeBackButton.implicitWidth)
+        height: Math.max(askRow.implicitHeight, takeBackButton.implicitHeight)
+
+        TextButton {
+            id: takeBackButton
+            objectName: "takeBack"
+            text: "Geri al"
+            visible: !root.asking
+            action: function() { root.setAsking(true) }
+        }
+        Row {
+            id: askRow
+            spacing: 8
+            visible: root.asking
+            OutlinedButton {
+                id: confirmButton
+                objectName: "confirm"
+                text: "Evet, geri al"
+                action: root.confirm
+            }
+            TextButton {
+                objectName: "cancel"
+                text: "Vazgeç"
+                action: function() { root.setAsking(false) }
+            }
+        }
+    }
+
+    Item {
+        width: warningRow.implicitWidth
+        height: warningRow.implicitHeight
+        Row {
+            id: warningRow
+            objectName: "warning"
+            spacing: 6
+            opacity: root.asking ? 1 : 0
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: root.asking ? root.warning : ""
+            Accessible.ignored: !root.asking
+            Icon {
+                glyph: Elements.warningIcon
+                size: 16
+                color: Theme.at.warning
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: root.warning
+                color: Theme.at.ink
+                font: Theme.bodyFont(13)
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Quorvanel
+
+// The button all shared buttons are drawn with: the theme's shape, paddings, minimum size and focus
+// border. `action` is a function; without one the button is disabled. (A scope around the control,
+// because the control's own `action` property is a final one of a different type.)
+FocusScope {
+    id: root
+
+    property var action: null
+    property alias text: control.text
+    property string iconGlyph
+    property var buttonStyle: Theme.filledButton
+    property color fill: "transparent"
+    property color pressedFill: fill
+    property color hoverFill: fill
+    property color disabledFill: "transparent"
+    property color ink: Theme.at.ink
+    property color disabledInk: Theme.at.inkFaint
+
+    readonly property alias down: control.down
+    readonly property alias hovered: control.hovered
+    readonly property alias keyboardFocused: control.visualFocus
+    readonly property alias background: control.background
+    signal clicked()
+
+    enabled: typeof action === "function"
+    implicitWidth: control.implicitWidth
+    implicitHeight: control.implicitHeight
+    activeFocusOnTab: false
+
+    B.Button {
+        id: control
+        anchors.fill: parent
+        focus: true
+        focusPolicy: Qt.StrongFocus
+        onClicked: {
+            root.clicked()
+            if (typeof root.action === "function") root.action()
+        }
+
+        implicitWidth: Math.max(root.buttonStyle.minimumWidth, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(root.buttonStyle.minimumHeight, implicitContentHeight + topPadding + bottomPadding)
+        leftPadding: root.buttonStyle.paddingHorizontal
+        rightPadding: root.buttonStyle.paddingHorizontal
+        topPadding: root.buttonStyle.paddingVertical
+        bottomPadding: root.buttonStyle.paddingVertical
+        spacing: 8
+        font: Theme.bodyFont(root.buttonStyle.labelPixelSize, root.buttonStyle.labelWeight)
+
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+
+        contentItem: Item {
+            implicitWidth: row.implicitWidth
+            implicitHeight: row.implicitHeight
+            Row {
+                id: row
+                anchors.centerIn: parent
+                spacing: control.spacing
+                Icon {
+                    visible: root.iconGlyph.length > 0
+                    glyph: root.iconGlyph
+                    size: 18
+                    color: label.color
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    id: label
+                    text: control.text
+                    font: control.font
+                    color: root.enabled ? root.ink : root.disabledInk
+                    anchors.verticalCenter: parent.verticalCenter
+                    Behavior on color { ColorAnimation { duration: Theme.motion } }
+                }
+            }
+        }
+
+        background: Rectangle {
+            radius: root.buttonStyle.radius
+            color: !root.enabled ? root.disabledFill
+                 : control.down ? root.pressedFill
+                 : control.hovered ? root.hoverFill
+                 : root.fill
+            border.width: control.visualFocus ? root.buttonStyle.focusBorderWidth
+                                              : root.buttonStyle.restingBorderWidth
+            border.color: control.visualFocus ? root.buttonStyle.focusBorder
+                                              : root.buttonStyle.restingBorder
+            Behavior on color { ColorAnimation { duration: Theme.motion } }
+        }
+    }
+}

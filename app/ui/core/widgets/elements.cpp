@@ -1,0 +1,110 @@
+#include "ui/core/widgets/elements.h"
+
+#include "data/services/api_failure.h"
+#include "ui/core/widgets/colors_from_text.h"
+#include "ui/core/widgets/platform_icon.h"
+
+#include <QJSEngine>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+QPointer<Elements> installed;
+}
+
+Elements::Elements(QString serviceOrigin, QObject* parent)
+    : QObject(parent)
+    , _serviceOrigin(std::move(serviceOrigin)) {}
+
+void Elements::install(Elements* instance) {
+    installed = instance;
+}
+
+Elements* Elements::create(QQmlEngine*, QJSEngine*) {
+    Q_ASSERT_X(installed, "Elements::create", "install the elements before loading QML");
+    QJSEngine::setObjectOwnership(installed, QJSEngine::CppOwnership);
+    return installed;
+}
+
+QString Elements::checkIcon() {
+    return icons::check.glyph();
+}
+QString Elements::checkCircleIcon() {
+    return icons::checkCircle.glyph();
+}
+QString Elements::clockIcon() {
+    return icons::schedule.glyph();
+}
+QString Elements::warningIcon() {
+    return icons::warning.glyph();
+}
+QString Elements::playIcon() {
+    return icons::playArrow.glyph();
+}
+
+QVariant Elements::hexColor(const QString& text) const {
+    const auto color = ::hexColor(text);
+    return color ? QVariant::fromValue(*color) : QVariant();
+}
+
+QColor Elements::inkOn(const QColor& background) const {
+    return _inkOn(background);
+}
+
+QString Elements::platformIcon(const QString& id) const {
+    return ::platformIcon(id).glyph();
+}
+
+QString Elements::loadingText(const QString& text) const {
+    return text + QStringLiteral("…");
+}
+
+QString Elements::errorText(const QString& failureCode) const {
+    return errorMessageTr(failureCode);
+}
+
+bool Elements::hasFormat(PlanViewModel* plan, const PlanItem& item) const {
+    return plan && item.valid() && plan->formatOf(item.item()).has_value();
+}
+
+QString Elements::formatPlatformId(PlanViewModel* plan, const PlanItem& item) const {
+    if (!hasFormat(plan, item))
+        return {};
+    return plan->formatOf(item.item())->platformId;
+}
+
+QString Elements::formatBadgeText(PlanViewModel* plan, const PlanItem& item) const {
+    if (!hasFormat(plan, item))
+        return {};
+    const FormatInfo format = *plan->formatOf(item.item());
+    return format.platformName + QStringLiteral(" · ") + format.longLabel;
+}
+
+QString Elements::typeWord(const PlanItem& item) const {
+    return PlanViewModel::typeWord(item.item().type);
+}
+
+QString Elements::statusWord(const PlanItem& item) const {
+    return PlanViewModel::statusWord(item.item());
+}
+
+void Elements::focusAfterNextFrame(QQuickItem* item) const {
+    if (!item)
+        return;
+    QQuickWindow* window = item->window();
+    if (!window) {
+        item->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The button may only now become visible; focusing it before it is drawn would be lost.
+    const QPointer<QQuickItem> target = item;
+    connect(
+        window, &QQuickWindow::frameSwapped, item,
+        [target] {
+            if (target)
+                target->forceActiveFocus(Qt::TabFocusReason);
+        },
+        Qt::SingleShotConnection);
+    window->update();
+}

@@ -1,0 +1,135 @@
+#include "auth_state.h"
+
+#include "demo_http.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr qint64 flowLifetimeSeconds = 10 * 60;
+constexpr qint64 codeLifetimeSeconds = 5 * 60;
+constexpr qint64 handoffLifetimeSeconds = 60;
+
+QDateTime now() {
+    return QDateTime::currentDateTimeUtc();
+}
+
+QString stamp(const QDateTime& instant) {
+    return instant.toString(Qt::ISODate);
+}
+
+QString challengeOf(const QString& verifier) {
+    const QByteArray hash = QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+} // namespace
+
+AuthState::AuthState(std::chrono::seconds accessLifetime)
+    : _accessLifetime(accessLifetime) {}
+
+QString AuthState::randomToken() {
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString AuthState::beginSignIn(const QString& codeChallenge) {
+    const QString flowId = randomToken();
+    _flows[flowId] = {codeChallenge, now().addSecs(flowLifetimeSeconds)};
+    return flowId;
+}
+
+std::optional<QString> AuthState::completeSignIn(const QString& flowId, const QString& userId) {
+    const auto flow = _flows.find(flowId);
+    if (flow == _flows.end())
+        return std::nullopt;
+    const Flow taken = flow->second;
+    _flows.erase(flow);
+    if (taken.expires < now())
+        return std::nullopt;
+    const QString code = randomToken();
+    _codes[code] = {userId, taken.challenge, now().addSecs(codeLifetimeSeconds)};
+    return code;
+}
+
+AuthTokens AuthState::exchange(const QString& code, const QString& verifier) {
+    const auto found = _codes.find(code);
+    if (found == _codes.end())
+        throw ApiError(QStringLiteral("not_authenticated"));
+    const Code taken = found->second;
+    _codes.erase(found); // a code is tried once, whatever the outcome
+    if (taken.expires < now() || challengeOf(verifier) != taken.challenge)
+        throw ApiError(QStringLiteral("not_authenticated"));
+    return _issue(taken.userId);
+}
+
+AuthTokens AuthState::refresh(const QString& refreshToken) {
+    const auto found = _refresh.find(refreshToken);
+    if (found == _refresh.end())
+        throw ApiError(QStringLiteral("not_authenticated"));
+    const QString userId = found->second;
+    _refresh.erase(found);
+    std::erase_if(_access, [&](const auto& entry) { return entry.second.refreshToken == refreshToken; });
+    return _issue(userId);
+}
+
+AuthTokens AuthState::_issue(const QString& userId) {
+    const QString access = randomToken();
+    const QString refresh = randomToken();
+    const QDateTime expires = now().addSecs(_accessLifetime.count());
+    _access[access] = {userId, refresh, expires};
+    _refresh[refresh] = userId;
+    return {access.toStdString(), refresh.toStdString(), stamp(expires).toStdString(), userId.toStdString()};
+}
+
+std::optional<QString> AuthState::userForAccess(const QString& accessToken) const {
+    const auto found = _access.find(accessToken);
+    if (found == _access.end() || found->second.expires <= now())
+        return std::nullopt;
+    return found->second.userId;
+}
+
+void AuthState::signOut(const QString& accessToken) {
+    const auto found = _access.find(accessToken);
+    if (found == _access.end())
+        return;
+    _refresh.erase(found->second.refreshToken);
+    _access.erase(found);
+}
+
+void AuthState::expireAccessTokens() {
+    for (auto& entry : _access)
+        entry.second.expires = now().addSecs(-1);
+}
+
+HandoffResult AuthState::createHandoff(const QString& userId) {
+    const QString code = randomToken();
+    const QDateTime expires = now().addSecs(handoffLifetimeSeconds);
+    _handoffs[code] = {userId, expires};
+    return {code.toStdString(), stamp(expires).toStdString()};
+}
+
+std::optional<QString> AuthState::useHandoff(const QString& code) {
+    const auto found = _handoffs.find(code);
+    if (found == _handoffs.end())
+        return std::nullopt;
+    const Handoff taken = found->second;
+    _handoffs.erase(found);
+    if (taken.expires < now())
+        return std::nullopt;
+    const QString sessionId = randomToken();
+    _webSessions[sessionId] = taken.userId;
+    return sessionId;
+}
+
+std::optional<QString> AuthState::userForWebSession(const QString& sessionId) const {
+    const auto found = _webSessions.find(sessionId);
+    return found == _webSessions.end() ? std::nullopt : std::optional(found->second);
+}
+
+void AuthState::endWebSession(const QString& sessionId) {
+    _webSessions.erase(sessionId);
+}

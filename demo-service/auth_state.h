@@ -1,0 +1,72 @@
+#pragma once
+
+// Sign-in flows, session tokens, hand-off codes and web sessions. Tokens are random and opaque;
+// they are kept only as map keys here and never written to any log.
+
+#include "data/contract/account_models.h"
+
+#include <QDateTime>
+#include <QString>
+#include <chrono>
+#include <map>
+#include <optional>
+
+class AuthState {
+public:
+    explicit AuthState(std::chrono::seconds accessLifetime);
+
+    void setAccessLifetime(std::chrono::seconds lifetime) { _accessLifetime = lifetime; }
+
+    // The browser sign-in: a flow begun by the start page, completed by the demo account chooser.
+    QString beginSignIn(const QString& codeChallenge);
+    // The one-time authorisation code for the flow, or nothing when the flow is unknown or used.
+    std::optional<QString> completeSignIn(const QString& flowId, const QString& userId);
+
+    // Exchanges a code (single use) with the verifier whose SHA-256 is the flow's challenge.
+    AuthTokens exchange(const QString& code, const QString& verifier);
+    // Rotates: the old refresh token stops working.
+    AuthTokens refresh(const QString& refreshToken);
+    std::optional<QString> userForAccess(const QString& accessToken) const;
+    // Ends the session of an access token (expired or not), its refresh token included.
+    void signOut(const QString& accessToken);
+    // Every access token now counts as expired; refresh tokens stay valid.
+    void expireAccessTokens();
+
+    HandoffResult createHandoff(const QString& userId);
+    // A web session id for a valid hand-off code (single use, 60 s).
+    std::optional<QString> useHandoff(const QString& code);
+    std::optional<QString> userForWebSession(const QString& sessionId) const;
+    void endWebSession(const QString& sessionId);
+
+    static QString randomToken();
+
+private:
+    struct Flow {
+        QString challenge;
+        QDateTime expires;
+    };
+    struct Code {
+        QString userId;
+        QString challenge;
+        QDateTime expires;
+    };
+    struct Access {
+        QString userId;
+        QString refreshToken;
+        QDateTime expires;
+    };
+    struct Handoff {
+        QString userId;
+        QDateTime expires;
+    };
+
+    AuthTokens _issue(const QString& userId);
+
+    std::chrono::seconds _accessLifetime;
+    std::map<QString, Flow> _flows;
+    std::map<QString, Code> _codes;
+    std::map<QString, Access> _access;
+    std::map<QString, QString> _refresh; // refresh token → user id
+    std::map<QString, Handoff> _handoffs;
+    std::map<QString, QString> _webSessions; // session id → user id
+};

@@ -1,0 +1,73 @@
+#include "control_route.h"
+
+namespace {
+
+std::int64_t integerOf(const OrderedJson& body, const char* key, std::int64_t fallback) {
+    const auto found = body.find(key);
+    if (found == body.end())
+        return fallback;
+    if (!found->is_number_integer() || found->get<std::int64_t>() < 0)
+        throw ApiError(QStringLiteral("invalid_input"));
+    return found->get<std::int64_t>();
+}
+
+QString requiredText(const OrderedJson& body, const char* key) {
+    const auto value = optionalText(body, key);
+    if (!value || value->empty())
+        throw ApiError(QStringLiteral("invalid_input"));
+    return QString::fromStdString(*value);
+}
+
+DemoResponse control(const QString& action, const DemoRequest& request, DemoWorld& world) {
+    const OrderedJson body = request.body.trimmed().isEmpty() ? OrderedJson::object() : jsonBody(request);
+    if (action == QLatin1String("latency")) {
+        world.controls.latency = std::chrono::milliseconds(integerOf(body, "ms", 0));
+    } else if (action == QLatin1String("fail")) {
+        world.controls.failures.push_back({requiredText(body, "route"), requiredText(body, "code"),
+                                           static_cast<int>(integerOf(body, "status", 0)),
+                                           static_cast<int>(integerOf(body, "count", 1))});
+    } else if (action == QLatin1String("stall")) {
+        world.controls.stalls.push_back(
+            {requiredText(body, "route"), static_cast<int>(integerOf(body, "count", 1))});
+    } else if (action == QLatin1String("expire-access")) {
+        world.auth.expireAccessTokens();
+    } else if (action == QLatin1String("access-lifetime")) {
+        const auto seconds = integerOf(body, "seconds", 0);
+        if (seconds < 1)
+            throw ApiError(QStringLiteral("invalid_input"));
+        world.auth.setAccessLifetime(std::chrono::seconds(seconds));
+    } else if (action == QLatin1String("invite-only")) {
+        const auto on = body.find("on");
+        if (on == body.end() || !on->is_boolean())
+            throw ApiError(QStringLiteral("invalid_input"));
+        world.controls.inviteOnly = on->get<bool>();
+    } else if (action == QLatin1String("reset")) {
+        if (const auto user = optionalText(body, "user")) {
+            const auto starting = startingUserNamed(QString::fromStdString(*user));
+            if (!starting)
+                throw ApiError(QStringLiteral("invalid_input"));
+            world.options.user = *starting;
+        }
+        world.seed();
+    } else {
+        throw ApiError(QStringLiteral("not_found"));
+    }
+    return DemoResponse::noContent();
+}
+
+} // namespace
+
+std::optional<DemoResponse> handleControl(const DemoRequest& request, DemoWorld& world) {
+    static const QString prefix = QStringLiteral("/_demo/");
+    if (!request.path.startsWith(prefix))
+        return std::nullopt;
+    try {
+        if (!request.fromLoopback)
+            throw ApiError(QStringLiteral("forbidden_origin"));
+        if (request.method != "POST")
+            throw ApiError(QStringLiteral("bad_request"), 405);
+        return control(request.path.mid(prefix.size()), request, world);
+    } catch (const ApiError& error) {
+        return DemoResponse::error(error.code, error.status);
+    }
+}

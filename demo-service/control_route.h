@@ -1,0 +1,17 @@
+#pragma once
+
+// The test controls under "/_demo/", answered to loopback callers only:
+//   POST /_demo/latency          {"ms": 250}
+//   POST /_demo/fail             {"route": "items.list", "code": "upstream_error", "count": 2, "status": 502}
+//   POST /_demo/stall            {"route": "items.list", "count": 1}
+//   POST /_demo/expire-access    every access token expires now
+//   POST /_demo/access-lifetime  {"seconds": 30}
+//   POST /_demo/invite-only      {"on": true}
+//   POST /_demo/reset            {"user": "onboarding"} (optional) seeds everything again
+
+#include "demo_http.h"
+#include "demo_world.h"
+
+#include <optional>
+
+std::optional<DemoResponse> handleControl(const DemoRequest& request, DemoWorld& world);

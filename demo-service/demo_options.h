@@ -1,0 +1,48 @@
+#pragma once
+
+// How the demo service was started: port, link scheme, starting user and test controls.
+
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+// Which account the demo account chooser signs in.
+enum class StartingUser {
+    cafe,        // owner of a café with onboarding finished
+    noWorkspace, // a new user: no workspace until onboarding
+    onboarding,  // a workspace whose set-up is not finished
+    inviteOnly,  // refused: the service admits invited users only
+};
+
+// "Fail route X with code Y for the next N calls."
+struct FailureRule {
+    QString route; // a route name such as "items.list", or "*" for every route
+    QString code;
+    int status = 0; // 0: the usual status of the code
+    int remaining = 1;
+};
+
+// "Stall before headers" for the next N calls of a route.
+struct StallRule {
+    QString route;
+    int remaining = 1;
+};
+
+struct DemoOptions {
+    quint16 port = 8787;
+    QString scheme = QStringLiteral("com.quorvanel.social");
+    StartingUser user = StartingUser::cafe;
+    std::chrono::seconds accessLifetime{3600};
+    std::chrono::milliseconds latency{0};
+    std::vector<FailureRule> failures;
+    std::vector<StallRule> stalls;
+
+    // The options of the command line; a wrong option prints the usage and exits.
+    static DemoOptions fromArguments(const QStringList& arguments);
+};
+
+std::optional<StartingUser> startingUserNamed(const QString& name);
+// "route:code:count" or "route:code:count:status".
+std::optional<FailureRule> failureRuleOf(const QString& text);

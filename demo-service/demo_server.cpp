@@ -1,0 +1,95 @@
+#include "demo_server.h"
+
+#include "control_route.h"
+#include "page_templates.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+QByteArray methodOf(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    default:
+        return "OTHER";
+    }
+}
+
+void write(QHttpServerResponder& responder, const DemoResponse& response) {
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+    if (!response.contentType.isEmpty())
+        responder.writeHeader("Content-Type", response.contentType);
+    for (const auto& [name, value] : response.headers)
+        responder.writeHeader(name, value);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    responder.writeBody(response.body);
+}
+
+} // namespace
+
+DemoServer::DemoServer(DemoWorld& world)
+    : _world(world)
+    , _api(world)
+    , _pages(world) {}
+
+DemoResponse DemoServer::answer(const DemoRequest& request) {
+    if (auto control = handleControl(request, _world))
+        return *control;
+    if (auto api = _api.handle(request))
+        return *api;
+    if (auto page = _pages.handle(request))
+        return *page;
+    if (request.path.startsWith(QStringLiteral("/api/")))
+        return DemoResponse::error(QStringLiteral("not_found"), 404);
+    return DemoResponse::html(
+        404, messagePage(QStringLiteral("Sayfa bulunamadı"), QStringLiteral("Bu adreste bir sayfa yok.")));
+}
+
+bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    DemoRequest demo;
+    demo.method = methodOf(request.method());
+    demo.path = request.url().path(QUrl::FullyEncoded);
+    demo.query = request.query();
+    for (const auto& [name, value] : request.headers())
+        demo.headers.emplace_back(name, value);
+    demo.body = request.body();
+    demo.fromLoopback = request.remoteAddress().isLoopback();
+    demo.origin = _world.origin;
+
+    const DemoResponse response = answer(demo);
+    if (response.stall)
+        return true; // no answer at all; the client's time-out ends the exchange
+
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    const auto delay = demo.path.startsWith(QStringLiteral("/_demo/")) ? std::chrono::milliseconds(0)
+                                                                       : _world.controls.latency;
+    if (delay.count() == 0) {
+        write(*responder, response);
+        return true;
+    }
+    QTimer::singleShot(delay, this, [responder, response, guard = QPointer<QTcpSocket>(socket)] {
+        if (guard)
+            write(*responder, response);
+    });
+    return true;
+}
+
+void DemoServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}

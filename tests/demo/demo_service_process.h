@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The demo service started on a free port for one test; stopped when this goes away.
+class DemoServiceProcess {
+public:
+    explicit DemoServiceProcess(const QStringList& options = {}) {
+        _process.setProgram(QStringLiteral(QUORVANEL_DEMO_SERVICE));
+        _process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        _process.start();
+        if (!_process.waitForStarted(5000))
+            return;
+        while (!_process.canReadLine()) {
+            if (!_process.waitForReadyRead(5000))
+                return;
+        }
+        // The first line is "listening 127.0.0.1:PORT".
+        const QString line = QString::fromLatin1(_process.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("listening ")))
+            _origin = QStringLiteral("http://") + line.mid(10);
+    }
+
+    ~DemoServiceProcess() {
+        _process.kill();
+        _process.waitForFinished(5000);
+    }
+
+    DemoServiceProcess(const DemoServiceProcess&) = delete;
+    DemoServiceProcess& operator=(const DemoServiceProcess&) = delete;
+
+    // Empty when the service did not start.
+    const QString& origin() const { return _origin; }
+
+private:
+    QProcess _process;
+    QString _origin;
+};

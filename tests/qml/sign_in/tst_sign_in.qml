@@ -1,0 +1,78 @@
+import QtQuick
+import QtTest
+import Quorvanel
+import QuorvanelTest
+
+Item {
+    id: root
+    width: 900
+    height: 900
+
+    Component { id: signInPage; SignInScreen { anchors.fill: parent; model: Fixture.signIn } }
+    Component { id: consentPage; ConsentNotice { anchors.fill: parent; model: Fixture.consent } }
+
+    TestCase {
+        name: "SignInScreen"
+        when: windowShown
+
+        function find(page, name) { return findChild(page, name) }
+
+        function test_signedOut() {
+            Fixture.reach("signedOut")
+            const page = createTemporaryObject(signInPage, root)
+            const button = find(page, "signInButton")
+            compare(button.text, "Google ile devam et")
+            verify(button.enabled)
+            verify(!find(page, "abandonButton").visible)
+            verify(!find(page, "signInError").visible)
+        }
+
+        function test_signingInThenGivingUp() {
+            Fixture.reach("signingIn")
+            const page = createTemporaryObject(signInPage, root)
+            const button = find(page, "signInButton")
+            compare(button.text, "Bağlanıyor…")
+            verify(!button.enabled)
+            const abandon = find(page, "abandonButton")
+            verify(abandon.visible)
+            mouseClick(abandon)
+            compare(button.text, "Google ile devam et")
+            verify(button.enabled)
+        }
+
+        function test_missingCodeShowsItsMessage() {
+            Fixture.reach("codeMissing")
+            const page = createTemporaryObject(signInPage, root)
+            const error = find(page, "signInError")
+            verify(error.visible)
+            compare(error.text, "Giriş tamamlanamadı. Lütfen tekrar deneyin.")
+        }
+
+        function test_inviteOnly() {
+            Fixture.reach("inviteOnly")
+            const page = createTemporaryObject(signInPage, root)
+            verify(!find(page, "signInButton").visible)
+        }
+    }
+
+    TestCase {
+        name: "ConsentNotice"
+        when: windowShown
+
+        function test_failedAcceptanceKeepsTheNotice() {
+            Fixture.reach("consent")
+            const page = createTemporaryObject(consentPage, root)
+            const accept = findChild(page, "acceptButton")
+            const decline = findChild(page, "declineButton")
+            verify(accept.enabled && decline.enabled)
+            Fixture.failNextAcceptance()
+            mouseClick(accept)
+            verify(!accept.enabled && !decline.enabled)
+            const error = findChild(page, "consentError")
+            tryVerify(() => error.visible, 3000)
+            compare(error.text, "Bağlı hizmet yanıt vermedi. Biraz sonra yeniden deneyin.")
+            verify(accept.enabled && decline.enabled)
+            verify(Fixture.consentPending())
+        }
+    }
+}

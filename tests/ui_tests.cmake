@@ -1,0 +1,46 @@
+# Tests of the QML module `Quorvanel`: C++ tests of its logic, the Quick tests of the shared elements,
+# and the screenshot sheet (rendered under Xvfb into <build>/screenshots).
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS QuickTest)
+
+function(quorvanel_ui_test name source)
+  quorvanel_test(${name} ${source})
+  target_link_libraries(${name} PRIVATE app_ui)
+endfunction()
+
+quorvanel_ui_test(test_theme ui/core/theme/test_theme.cpp)
+target_sources(test_theme PRIVATE support/fake_platform_flags.h)
+quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
+target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
+
+add_library(qml_fixture STATIC qml/qml_fixture.h qml/qml_fixture.cpp support/fake_platform_flags.h support/fake_display_timer.h)
+target_include_directories(qml_fixture PUBLIC qml)
+target_link_libraries(qml_fixture PUBLIC app_ui test_support PRIVATE quorvanel_warnings)
+
+add_executable(test_qml_widgets qml/qml_test_main.cpp)
+target_link_libraries(test_qml_widgets PRIVATE qml_fixture app_uiplugin Qt6::QuickTest quorvanel_warnings)
+add_test(NAME test_qml_widgets COMMAND test_qml_widgets -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/tst_widgets.qml)
+set_tests_properties(test_qml_widgets PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+add_executable(widget_sheet qml/widget_sheet.cpp)
+target_link_libraries(widget_sheet PRIVATE qml_fixture app_uiplugin Qt6::Test quorvanel_warnings)
+add_test(NAME screenshot_widgets
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:widget_sheet>
+                 ${CMAKE_CURRENT_SOURCE_DIR}/qml/WidgetSheet.qml ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_widgets PROPERTIES TIMEOUT 120)
+
+# The sign-in page and the consent notice: Quick tests and screenshots.
+add_library(sign_in_fixture STATIC qml/sign_in/sign_in_fixture.cpp support/fake_platform_flags.h)
+target_include_directories(sign_in_fixture PUBLIC qml/sign_in)
+target_link_libraries(sign_in_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
+
+add_executable(test_qml_sign_in qml/sign_in/sign_in_test_main.cpp)
+target_link_libraries(test_qml_sign_in PRIVATE sign_in_fixture app_uiplugin Qt6::QuickTest quorvanel_warnings)
+add_test(NAME test_qml_sign_in COMMAND test_qml_sign_in -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/sign_in)
+set_tests_properties(test_qml_sign_in PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+add_executable(sign_in_sheet qml/sign_in/sign_in_sheet.cpp)
+target_link_libraries(sign_in_sheet PRIVATE sign_in_fixture app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_sign_in
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:sign_in_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_sign_in PROPERTIES TIMEOUT 120)
