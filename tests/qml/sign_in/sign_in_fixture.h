@@ -3,16 +3,12 @@
 // What the Quick tests and screenshots of the sign-in page and the consent notice are given: the real
 // view models over a session, an account boot and a loopback service, and ways to reach each state.
 
-#include "data/repositories/account_repository.h"
-#include "fake_browser.h"
 #include "fake_platform_flags.h"
-#include "memory_secure_store.h"
-#include "plan_service.h"
+#include "service_stack.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
 #include "ui/sign_in/sign_in_view_model.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <memory>
 
@@ -28,7 +24,7 @@ public:
 
     SignInViewModel* signIn() const { return _signIn.get(); }
     ConsentViewModel* consent() const { return _consent.get(); }
-    int opened() const { return static_cast<int>(_browser.opened.size()); }
+    int opened() const { return static_cast<int>(_s->browser.opened.size()); }
 
     Q_INVOKABLE void setDark(bool on) {
         _theme.setMode(on ? ThemeContext::Mode::dark : ThemeContext::Mode::light);
@@ -37,7 +33,7 @@ public:
     Q_INVOKABLE void reach(const QString& state);
     // The next acceptance fails as if the service could not be reached.
     Q_INVOKABLE void failNextAcceptance();
-    Q_INVOKABLE bool consentPending() const { return _app->phase() == BootPhase::consent; }
+    Q_INVOKABLE bool consentPending() const { return _s->app->phase() == BootPhase::consent; }
 
 Q_SIGNALS:
     void openedChanged();
@@ -47,19 +43,7 @@ private:
     ThemeContext _theme{_flags};
     Elements _elements;
 
-    QNetworkAccessManager _http;
-    std::unique_ptr<LoopbackServer> _server;
-    std::unique_ptr<PlanService> _service;
-    MemorySecureStore _store;
-    FakeBrowser _browser;
-    std::unique_ptr<AuthRepository> _auth;
-    std::unique_ptr<ApiClient> _client;
-    std::unique_ptr<PlanRepository> _plans;
-    std::unique_ptr<ConnectionsRepository> _connections;
-    std::unique_ptr<RenderQueue> _render;
-    std::unique_ptr<PlanViewModel> _plan;
-    std::unique_ptr<AccountRepository> _account;
-    std::unique_ptr<AppViewModel> _app;
+    std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<LegalLinks> _links;
     std::unique_ptr<SignInViewModel> _signIn;
     std::unique_ptr<ConsentViewModel> _consent;

@@ -1,11 +1,6 @@
-#include "data/repositories/account_repository.h"
-#include "fake_browser.h"
-#include "memory_secure_store.h"
-#include "plan_service.h"
+#include "service_stack.h"
 #include "ui/core/app_view_model.h"
-#include "wait.h"
 
-#include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -45,53 +40,24 @@ WorkspaceSummary summary(std::string id, bool finished = true, bool planned = tr
 class TestAppViewModel : public QObject {
     Q_OBJECT
 
-    QNetworkAccessManager _http;
-    std::unique_ptr<LoopbackServer> _server;
-    std::unique_ptr<PlanService> _service;
-    MemorySecureStore _store;
-    FakeBrowser _browser;
-    std::unique_ptr<AuthRepository> _auth;
-    std::unique_ptr<ApiClient> _client;
-    std::unique_ptr<PlanRepository> _plans;
-    std::unique_ptr<ConnectionsRepository> _connections;
-    std::unique_ptr<RenderQueue> _render;
-    std::unique_ptr<PlanViewModel> _plan;
-    std::unique_ptr<AccountRepository> _account;
-    std::unique_ptr<AppViewModel> _app;
+    std::unique_ptr<ServiceStack> _s;
 
-    void signIn() {
-        _store.values["auth.access"] = "a";
-        _store.values["auth.refresh"] = "r";
-        wait(_auth->restore());
-    }
+    void signIn() { _s->signIn(); }
 
 private Q_SLOTS:
     void init() {
-        _server = std::make_unique<LoopbackServer>();
-        _service = std::make_unique<PlanService>(*_server);
+        _s = std::make_unique<ServiceStack>();
+        _s->followAccount();
         Me me{};
         me.userId = "u1";
         me.displayName = "Ayşe";
         me.workspaces = {summary("w1")};
-        _service->me = me;
+        _s->service.me = me;
         Workspace workspace{};
         workspace.id = "w1";
         workspace.name = "Kafe";
         workspace.sectorId = "cafe";
-        _service->workspaces = {workspace};
-        _store = MemorySecureStore();
-        _auth =
-            std::make_unique<AuthRepository>(_browser, _http, _store,
-                                             AuthRepository::Config{.origin = _server->origin(),
-                                                                    .applicationId = "com.quorvanel.social",
-                                                                    .clientKind = "desktop"});
-        _client = std::make_unique<ApiClient>(_http, *_auth, _server->origin(), 500ms, 20ms);
-        _plans = std::make_unique<PlanRepository>(*_client);
-        _connections = std::make_unique<ConnectionsRepository>(*_client, _browser);
-        _render = std::make_unique<RenderQueue>(*_auth, *_plans);
-        _plan = std::make_unique<PlanViewModel>(TurkeyClock(), *_connections, *_plans, *_render);
-        _account = std::make_unique<AccountRepository>(*_client);
-        _app = std::make_unique<AppViewModel>(*_account, *_auth, *_plan, *_plans, _store);
+        _s->service.workspaces = {workspace};
     }
 
     void missingDocuments_data() {
@@ -126,16 +92,16 @@ private Q_SLOTS:
 
     void signingInBootsToTheOpenPlan() {
         signIn();
-        QTRY_COMPARE(_app->phase(), BootPhase::ready);
-        QTRY_COMPARE(_plan->phase(), LoadPhase::ready);
-        QCOMPARE(_plan->workspaceId(), std::optional(QStringLiteral("w1")));
-        QCOMPARE(_app->displayName(), QStringLiteral("Kafe"));
+        QTRY_COMPARE(_s->app->phase(), BootPhase::ready);
+        QTRY_COMPARE(_s->plan.phase(), LoadPhase::ready);
+        QCOMPARE(_s->plan.workspaceId(), std::optional(QStringLiteral("w1")));
+        QCOMPARE(_s->app->displayName(), QStringLiteral("Kafe"));
 
         // Signing out forgets the account and the plan.
-        wait(_auth->signOut());
-        QCOMPARE(_app->phase(), BootPhase::idle);
-        QVERIFY(!_app->me());
-        QVERIFY(!_plan->workspaceId());
+        wait(_s->auth.signOut());
+        QCOMPARE(_s->app->phase(), BootPhase::idle);
+        QVERIFY(!_s->app->me());
+        QVERIFY(!_s->plan.workspaceId());
     }
 
     void bootStops_data() {
@@ -154,80 +120,80 @@ private Q_SLOTS:
     void bootStops() {
         QFETCH(std::vector<WorkspaceSummary>, workspaces);
         QFETCH(BootPhase, phase);
-        _service->me->workspaces = workspaces;
+        _s->service.me->workspaces = workspaces;
         signIn();
-        QTRY_VERIFY(_app->phase() != BootPhase::loading && _app->phase() != BootPhase::idle);
-        QCOMPARE(_app->phase(), phase);
-        QTRY_VERIFY(_plan->phase() != LoadPhase::loading || phase != BootPhase::ready);
+        QTRY_VERIFY(_s->app->phase() != BootPhase::loading && _s->app->phase() != BootPhase::idle);
+        QCOMPARE(_s->app->phase(), phase);
+        QTRY_VERIFY(_s->plan.phase() != LoadPhase::loading || phase != BootPhase::ready);
     }
 
     void consentThenAcceptance() {
-        _service->documents = {document(4, LegalDocumentKind::terms, "t2", "2026-03-01")};
+        _s->service.documents = {document(4, LegalDocumentKind::terms, "t2", "2026-03-01")};
         signIn();
-        QTRY_COMPARE(_app->phase(), BootPhase::consent);
-        QCOMPARE(_app->missing(), std::vector<std::int64_t>{4});
+        QTRY_COMPARE(_s->app->phase(), BootPhase::consent);
+        QCOMPARE(_s->app->missing(), std::vector<std::int64_t>{4});
 
-        _service->failNext("/me/consents", ScriptedAnswer::error(503, "upstream_error"));
-        QVERIFY_THROWS_EXCEPTION(ApiFailure, wait(_app->acceptLegal()));
-        QCOMPARE(_app->phase(), BootPhase::consent);
+        _s->service.failNext("/me/consents", ScriptedAnswer::error(503, "upstream_error"));
+        QVERIFY_THROWS_EXCEPTION(ApiFailure, wait(_s->app->acceptLegal()));
+        QCOMPARE(_s->app->phase(), BootPhase::consent);
 
-        _service->consents = {consent(ConsentKind::terms, "t2")};
-        wait(_app->acceptLegal());
-        const auto posts = _service->requestsTo("/me/consents");
+        _s->service.consents = {consent(ConsentKind::terms, "t2")};
+        wait(_s->app->acceptLegal());
+        const auto posts = _s->service.requestsTo("/me/consents");
         QCOMPARE(std::count_if(posts.begin(), posts.end(),
                                [](const RecordedRequest& r) { return r.body == R"({"documents":[4]})"; }),
                  2);
-        QCOMPARE(_app->phase(), BootPhase::ready);
+        QCOMPARE(_s->app->phase(), BootPhase::ready);
     }
 
     void failedBootWhileSignedIn() {
-        _service->failNext("/api/v1/me", ScriptedAnswer::error(500, "internal"));
+        _s->service.failNext("/api/v1/me", ScriptedAnswer::error(500, "internal"));
         signIn();
-        QTRY_COMPARE(_app->phase(), BootPhase::failed);
-        QCOMPARE(_app->failure()->code(), QStringLiteral("internal"));
-        wait(_app->load());
-        QTRY_COMPARE(_app->phase(), BootPhase::ready);
+        QTRY_COMPARE(_s->app->phase(), BootPhase::failed);
+        QCOMPARE(_s->app->failure()->code(), QStringLiteral("internal"));
+        wait(_s->app->load());
+        QTRY_COMPARE(_s->app->phase(), BootPhase::ready);
     }
 
     void themes() {
         // The theme chosen on this computer beats the account's.
-        Me me = *_service->me;
+        Me me = *_s->service.me;
         me.preferences.theme = PreferencesTheme::dark;
-        _service->me = me;
-        _store.values["pref.theme"] = "light";
-        wait(_app->loadTheme());
-        QCOMPARE(_app->themeMode(), ThemeMode::light);
+        _s->service.me = me;
+        _s->store.values["pref.theme"] = "light";
+        wait(_s->app->loadTheme());
+        QCOMPARE(_s->app->themeMode(), ThemeMode::light);
         signIn();
-        QTRY_COMPARE(_app->phase(), BootPhase::ready);
-        QCOMPARE(_app->themeMode(), ThemeMode::light);
+        QTRY_COMPARE(_s->app->phase(), BootPhase::ready);
+        QCOMPARE(_s->app->themeMode(), ThemeMode::light);
 
-        wait(_app->toggleTheme(false));
-        QCOMPARE(_app->themeMode(), ThemeMode::dark);
-        QCOMPARE(_store.values["pref.theme"], QStringLiteral("dark"));
-        const auto sent = _service->requestsTo("/me/preferences");
+        wait(_s->app->toggleTheme(false));
+        QCOMPARE(_s->app->themeMode(), ThemeMode::dark);
+        QCOMPARE(_s->store.values["pref.theme"], QStringLiteral("dark"));
+        const auto sent = _s->service.requestsTo("/me/preferences");
         QCOMPARE(sent.size(), size_t(1));
         QCOMPARE(sent[0].method, QByteArray("PATCH"));
         QCOMPARE(sent[0].body, QByteArray(R"({"theme":"dark"})"));
 
-        wait(_auth->signOut());
-        wait(_app->toggleTheme(true));
-        QCOMPARE(_app->themeMode(), ThemeMode::light);
-        QCOMPARE(_service->requestsTo("/me/preferences").size(), size_t(1));
-        QCOMPARE(_store.values["pref.theme"], QStringLiteral("light"));
+        wait(_s->auth.signOut());
+        wait(_s->app->toggleTheme(true));
+        QCOMPARE(_s->app->themeMode(), ThemeMode::light);
+        QCOMPARE(_s->service.requestsTo("/me/preferences").size(), size_t(1));
+        QCOMPARE(_s->store.values["pref.theme"], QStringLiteral("light"));
     }
 
     void accountThemeAppliesWithoutALocalChoice() {
-        Me me = *_service->me;
+        Me me = *_s->service.me;
         me.preferences.theme = PreferencesTheme::dark;
         me.displayName.reset();
         me.workspaces.clear();
-        _service->me = me;
-        wait(_app->loadTheme());
-        QCOMPARE(_app->themeMode(), ThemeMode::system);
+        _s->service.me = me;
+        wait(_s->app->loadTheme());
+        QCOMPARE(_s->app->themeMode(), ThemeMode::system);
         signIn();
-        QTRY_COMPARE(_app->phase(), BootPhase::needsOnboarding);
-        QCOMPARE(_app->themeMode(), ThemeMode::dark);
-        QCOMPARE(_app->displayName(), QString());
+        QTRY_COMPARE(_s->app->phase(), BootPhase::needsOnboarding);
+        QCOMPARE(_s->app->themeMode(), ThemeMode::dark);
+        QCOMPARE(_s->app->displayName(), QString());
     }
 };
 

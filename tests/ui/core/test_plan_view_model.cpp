@@ -1,10 +1,6 @@
-#include "fake_browser.h"
-#include "memory_secure_store.h"
-#include "plan_service.h"
+#include "service_stack.h"
 #include "ui/core/plan_view_model.h"
-#include "wait.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,144 +39,124 @@ QString toastText(PlanViewModel& plan) {
 class TestPlanViewModel : public QObject {
     Q_OBJECT
 
-    QNetworkAccessManager _http;
-    std::unique_ptr<LoopbackServer> _server;
-    std::unique_ptr<PlanService> _service;
-    MemorySecureStore _store;
-    FakeBrowser _browser;
-    std::unique_ptr<AuthRepository> _auth;
-    std::unique_ptr<ApiClient> _client;
-    std::unique_ptr<PlanRepository> _plans;
-    std::unique_ptr<ConnectionsRepository> _connections;
-    std::unique_ptr<RenderQueue> _render;
-    std::unique_ptr<PlanViewModel> _plan;
+    std::unique_ptr<ServiceStack> _s;
 
-    size_t listReads() const { return _service->requestsTo("/items", "list=plan").size(); }
+    size_t listReads() const { return _s->service.requestsTo("/items", "list=plan").size(); }
 
     void openCafe() {
-        wait(_plan->open(cafe()));
-        QCOMPARE(_plan->phase(), LoadPhase::ready);
+        wait(_s->plan.open(cafe()));
+        QCOMPARE(_s->plan.phase(), LoadPhase::ready);
     }
 
 private Q_SLOTS:
     void init() {
-        _server = std::make_unique<LoopbackServer>();
-        _service = std::make_unique<PlanService>(*_server);
-        _store = MemorySecureStore();
-        _store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
-        _auth =
-            std::make_unique<AuthRepository>(_browser, _http, _store,
-                                             AuthRepository::Config{.origin = _server->origin(),
-                                                                    .applicationId = "com.quorvanel.social",
-                                                                    .clientKind = "desktop"});
-        wait(_auth->restore());
-        _client = std::make_unique<ApiClient>(_http, *_auth, _server->origin(), 500ms, 20ms);
-        _plans = std::make_unique<PlanRepository>(*_client);
-        _connections = std::make_unique<ConnectionsRepository>(*_client, _browser);
-        _render = std::make_unique<RenderQueue>(*_auth, *_plans, 100ms, 20ms);
-        _plan = std::make_unique<PlanViewModel>(mondayMorning(), *_connections, *_plans, *_render);
-        _service->lists["plan"] = {makeItem("late", ItemType::post, "2026-03-02", "19:00"),
-                                   makeItem("untimed", ItemType::post, "2026-03-02"),
-                                   makeItem("idea", ItemType::post, "2026-03-02", "09:00", ItemStatus::idea),
-                                   makeItem("early", ItemType::story, "2026-03-02", "09:00")};
+        _s = std::make_unique<ServiceStack>(mondayMorning(), StackTiming{.mediaTimeout = 100ms});
+        _s->signIn();
+        _s->service.lists["plan"] = {
+            makeItem("late", ItemType::post, "2026-03-02", "19:00"),
+            makeItem("untimed", ItemType::post, "2026-03-02"),
+            makeItem("idea", ItemType::post, "2026-03-02", "09:00", ItemStatus::idea),
+            makeItem("early", ItemType::story, "2026-03-02", "09:00")};
     }
 
     // Approvals start picture jobs that outlive the action; let them end before the next test.
-    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(!_render->isPumping(), 5000); }
+    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(!_s->render.isPumping(), 5000); }
 
     void refreshWithoutWorkspaceDoesNothing() {
-        QSignalSpy notified(_plan.get(), &PlanViewModel::changed);
-        wait(_plan->refresh());
+        QSignalSpy notified(&_s->plan, &PlanViewModel::changed);
+        wait(_s->plan.refresh());
         QCOMPARE(notified.size(), 0);
-        QVERIFY(_server->requests().empty());
+        QVERIFY(_s->server.requests().empty());
     }
 
     void openLoadsTenThingsAtOnce() {
-        QSignalSpy notified(_plan.get(), &PlanViewModel::changed);
+        QSignalSpy notified(&_s->plan, &PlanViewModel::changed);
         openCafe();
         QCOMPARE(notified.size(), 2); // the start of the load and its end
-        QCOMPARE(_server->requests().size(), size_t(10));
-        QCOMPARE(_plan->planItems().size(), size_t(4));
-        QCOMPARE(_plan->brand()->name, std::string("Kahve Durağı"));
-        QCOMPARE(_plan->times()->sectorId, std::string("cafe"));
-        QCOMPARE(_service->requestsTo("/sectors/cafe/times").size(), size_t(1));
+        QCOMPARE(_s->server.requests().size(), size_t(10));
+        QCOMPARE(_s->plan.planItems().size(), size_t(4));
+        QCOMPARE(_s->plan.brand()->name, std::string("Kahve Durağı"));
+        QCOMPARE(_s->plan.times()->sectorId, std::string("cafe"));
+        QCOMPARE(_s->service.requestsTo("/sectors/cafe/times").size(), size_t(1));
     }
 
     void loadFailures() {
-        _service->failNext("/brand", ScriptedAnswer::error(503, "upstream_error"));
-        wait(_plan->open(cafe()));
-        QCOMPARE(_plan->phase(), LoadPhase::failed);
-        QCOMPARE(_plan->failure()->toString(), QStringLiteral("ApiFailure(upstream_error, brand.get, 503)"));
-        QVERIFY2(_plan->planItems().empty(), "all or nothing");
+        _s->service.failNext("/brand", ScriptedAnswer::error(503, "upstream_error"));
+        wait(_s->plan.open(cafe()));
+        QCOMPARE(_s->plan.phase(), LoadPhase::failed);
+        QCOMPARE(_s->plan.failure()->toString(),
+                 QStringLiteral("ApiFailure(upstream_error, brand.get, 503)"));
+        QVERIFY2(_s->plan.planItems().empty(), "all or nothing");
 
-        wait(_plan->refresh());
-        QCOMPARE(_plan->phase(), LoadPhase::ready);
-        QVERIFY(!_plan->failure());
+        wait(_s->plan.refresh());
+        QCOMPARE(_s->plan.phase(), LoadPhase::ready);
+        QVERIFY(!_s->plan.failure());
 
         // In the background a failure only speaks through the toast.
-        _service->lists["plan"].clear();
-        _service->failNext("/brand", ScriptedAnswer::error(503, "upstream_error"));
-        wait(_plan->refresh());
-        QCOMPARE(_plan->phase(), LoadPhase::ready);
-        QCOMPARE(_plan->planItems().size(), size_t(4));
-        QCOMPARE(toastText(*_plan), errorMessageTr(u"upstream_error"));
+        _s->service.lists["plan"].clear();
+        _s->service.failNext("/brand", ScriptedAnswer::error(503, "upstream_error"));
+        wait(_s->plan.refresh());
+        QCOMPARE(_s->plan.phase(), LoadPhase::ready);
+        QCOMPARE(_s->plan.planItems().size(), size_t(4));
+        QCOMPARE(toastText(_s->plan), errorMessageTr(u"upstream_error"));
     }
 
     void clearForgetsTheWorkspace() {
         openCafe();
-        _plan->clear();
-        QCOMPARE(_plan->phase(), LoadPhase::loading);
-        QVERIFY(!_plan->byId(QStringLiteral("late")));
-        QVERIFY(_plan->slots().empty());
-        QVERIFY(!_plan->connected());
-        QCOMPARE(_plan->platforms().size(), size_t(1));
-        QVERIFY(!_plan->toast().value());
-        QCOMPARE(wait(_plan->add(QStringLiteral("post"))), std::nullopt);
+        _s->plan.clear();
+        QCOMPARE(_s->plan.phase(), LoadPhase::loading);
+        QVERIFY(!_s->plan.byId(QStringLiteral("late")));
+        QVERIFY(_s->plan.slots().empty());
+        QVERIFY(!_s->plan.connected());
+        QCOMPARE(_s->plan.platforms().size(), size_t(1));
+        QVERIFY(!_s->plan.toast().value());
+        QCOMPARE(wait(_s->plan.add(QStringLiteral("post"))), std::nullopt);
     }
 
     void dayQueries() {
         openCafe();
-        QCOMPARE(ids(_plan->planOn(QStringLiteral("2026-03-02"))), QStringList({"untimed", "early", "late"}));
-        QVERIFY(_plan->scheduledOn(QStringLiteral("2026-03-02")).empty());
-        QCOMPARE(_plan->rel(QStringLiteral("2026-03-03")), QStringLiteral("Yarın"));
+        QCOMPARE(ids(_s->plan.planOn(QStringLiteral("2026-03-02"))),
+                 QStringList({"untimed", "early", "late"}));
+        QVERIFY(_s->plan.scheduledOn(QStringLiteral("2026-03-02")).empty());
+        QCOMPARE(_s->plan.rel(QStringLiteral("2026-03-03")), QStringLiteral("Yarın"));
     }
 
     void nextFreeSlot() {
         // Monday 12:00 has a post window and a story window; an approved post holds 12:00.
         Item holder = makeItem("holder", ItemType::post, "2026-03-02", "12:00");
         holder.done = true;
-        _service->lists["plan"] = {holder};
+        _s->service.lists["plan"] = {holder};
         openCafe();
 
         const Item story = makeItem("story", ItemType::story);
-        const auto forStory = _plan->peekNext(story);
+        const auto forStory = _s->plan.peekNext(story);
         QCOMPARE(forStory->date, QStringLiteral("2026-03-02"));
         QCOMPARE(forStory->time, QStringLiteral("12:00"));
         QCOMPARE(forStory->kind, QStringLiteral("story"));
 
-        const auto forPost = _plan->peekNext(makeItem("post", ItemType::post));
+        const auto forPost = _s->plan.peekNext(makeItem("post", ItemType::post));
         QCOMPARE(forPost->time, QStringLiteral("19:00"));
         QCOMPARE(forPost->kind, QStringLiteral("any"));
 
         // A reel fits only the windows open to every kind.
-        QCOMPARE(_plan->peekNext(makeItem("reel", ItemType::reel))->kind, QStringLiteral("any"));
+        QCOMPARE(_s->plan.peekNext(makeItem("reel", ItemType::reel))->kind, QStringLiteral("any"));
         QVERIFY(PlanViewModel::fits(story, Slot{"2026-03-02", "12:00", "13:00", "any", "12:00"}));
         QVERIFY(!PlanViewModel::fits(story, Slot{"2026-03-02", "12:00", "13:00", "post", "12:00"}));
     }
 
     void formatsAndPublishing() {
-        _service->platforms = {instagramPlatform(false)};
-        _service->platforms[0].formats[0].unit = "sayfa";
+        _s->service.platforms = {instagramPlatform(false)};
+        _s->service.platforms[0].formats[0].unit = "sayfa";
         openCafe();
         Item carousel = makeItem("c", ItemType::post);
         carousel.pageCount = 5;
-        const auto format = _plan->formatOf(carousel);
+        const auto format = _s->plan.formatOf(carousel);
         QCOMPARE(format->longLabel, QStringLiteral("Gönderi (5 sayfa)"));
         QCOMPARE(format->aspect, 0.8);
-        QVERIFY2(!_plan->canPublish(carousel), "the platform is not live");
+        QVERIFY2(!_s->plan.canPublish(carousel), "the platform is not live");
         Item unknownFormat = carousel;
         unknownFormat.formatKey = "tt-video";
-        QVERIFY(!_plan->formatOf(unknownFormat));
+        QVERIFY(!_s->plan.formatOf(unknownFormat));
     }
 
     void showcaseRepresentatives() {
@@ -194,9 +170,9 @@ private Q_SLOTS:
         Item sooner = makeItem("t3-early", ItemType::post, "2026-03-05", "18:00");
         sooner.templateKey = "bayram";
         const Item loose = makeItem("loose");
-        _service->lists["vitrin"] = {pastSpecial, pastPlain, soon, loose, sooner};
+        _s->service.lists["vitrin"] = {pastSpecial, pastPlain, soon, loose, sooner};
         openCafe();
-        QCOMPARE(ids(_plan->templates()), QStringList({"t2-past", "t3-early", "loose"}));
+        QCOMPARE(ids(_s->plan.templates()), QStringList({"t2-past", "t3-early", "loose"}));
     }
 
     void versionsMatchTitlesByTurkishCase() {
@@ -209,10 +185,10 @@ private Q_SLOTS:
         otherShelf.shelf = ItemShelf::vitrin;
         Item wrongI = makeItem("d");
         wrongI.title = "YAZ INDIRIMI"; // dotless: yaz ındırımı
-        _service->lists["library"] = {summer, shouting, wrongI};
-        _service->lists["vitrin"] = {otherShelf};
+        _s->service.lists["library"] = {summer, shouting, wrongI};
+        _s->service.lists["vitrin"] = {otherShelf};
         openCafe();
-        QCOMPARE(ids(_plan->versionsOf(summer)), QStringList({"a", "b"}));
+        QCOMPARE(ids(_s->plan.versionsOf(summer)), QStringList({"a", "b"}));
     }
 
     void wording_data() {
@@ -225,7 +201,7 @@ private Q_SLOTS:
         Item ellipsis = makeItem("z", ItemType::reel, std::nullopt, std::nullopt, ItemStatus::idea);
         ellipsis.title = "Bekleyin…";
         ellipsis.done = true;
-        PlanViewModel plan(mondayMorning(), *_connections, *_plans, *_render);
+        PlanViewModel plan(mondayMorning(), _s->connections, _s->plans, _s->render);
         QTest::newRow("dated") << plan.describe(tomorrow) << "Post: Yeni sezon. Yarın, saat 14:00. Hazır.";
         QTest::newRow("undated draft") << plan.describe(question) << "Story: Soru? Taslak.";
         QTest::newRow("approved idea") << plan.describe(ellipsis) << "Reels: Bekleyin… Onaylandı.";
@@ -238,25 +214,25 @@ private Q_SLOTS:
 
     void approvalToastTakesBackThatApproval() {
         openCafe();
-        const Item item = *_plan->byId(QStringLiteral("late"));
-        auto first = _plan->approve(item, QStringLiteral("2026-03-03"), QStringLiteral("14:00"),
-                                    QStringLiteral("15:00"));
-        QCOMPARE(wait(_plan->approve(item)), std::nullopt); // second tap while busy
+        const Item item = *_s->plan.byId(QStringLiteral("late"));
+        auto first = _s->plan.approve(item, QStringLiteral("2026-03-03"), QStringLiteral("14:00"),
+                                      QStringLiteral("15:00"));
+        QCOMPARE(wait(_s->plan.approve(item)), std::nullopt); // second tap while busy
         const auto approved = wait(std::move(first));
         QVERIFY(approved && approved->done);
-        QCOMPARE(_service->requestsTo("/approve").size(), size_t(1));
-        QCOMPARE(_service->requestsTo("/approve").at(0).body,
+        QCOMPARE(_s->service.requestsTo("/approve").size(), size_t(1));
+        QCOMPARE(_s->service.requestsTo("/approve").at(0).body,
                  QByteArray(R"({"date":"2026-03-03","time":"14:00","via":"detail","until":"15:00"})"));
-        QCOMPARE(toastText(*_plan),
+        QCOMPARE(toastText(_s->plan),
                  QStringLiteral("Onaylandı: Yarın 14:00. Hesabınızı bağlayınca paylaşılır."));
-        QVERIFY(_plan->busy().isEmpty());
+        QVERIFY(_s->plan.busy().isEmpty());
 
-        const auto toast = _plan->toast().value();
+        const auto toast = _s->plan.toast().value();
         QCOMPARE(toast->actionLabel, std::optional(QStringLiteral("Geri al")));
         toast->action();
-        QTRY_COMPARE(_service->requestsTo("/unapprove").size(), size_t(1));
-        QCOMPARE(_service->requestsTo("/unapprove").at(0).body, QByteArray(R"({"undoOf":41})"));
-        QTRY_COMPARE(toastText(*_plan), QStringLiteral("Onay geri alındı; içerik planda onay bekliyor."));
+        QTRY_COMPARE(_s->service.requestsTo("/unapprove").size(), size_t(1));
+        QCOMPARE(_s->service.requestsTo("/unapprove").at(0).body, QByteArray(R"({"undoOf":41})"));
+        QTRY_COMPARE(toastText(_s->plan), QStringLiteral("Onay geri alındı; içerik planda onay bekliyor."));
     }
 
     void connectedAccountsShareWhenTheTimeComes() {
@@ -264,11 +240,11 @@ private Q_SLOTS:
         card.provider = ConnectionCardProvider::instagram;
         card.availability = ConnectionCardAvailability::available;
         card.connectionId = "c1";
-        _service->cards = {card};
+        _s->service.cards = {card};
         openCafe();
-        QVERIFY(_plan->instagram());
-        wait(_plan->approve(*_plan->byId(QStringLiteral("early"))));
-        QCOMPARE(toastText(*_plan), QStringLiteral("Onaylandı: Bugün 09:00. Zamanı gelince paylaşılır."));
+        QVERIFY(_s->plan.instagram());
+        wait(_s->plan.approve(*_s->plan.byId(QStringLiteral("early"))));
+        QCOMPARE(toastText(_s->plan), QStringLiteral("Onaylandı: Bugün 09:00. Zamanı gelince paylaşılır."));
     }
 
     void failedActionsReloadByReaction_data() {
@@ -285,45 +261,46 @@ private Q_SLOTS:
         QFETCH(bool, reloads);
         openCafe();
         const size_t before = listReads();
-        _service->failNext("/approve", ScriptedAnswer::error(status, code));
-        QCOMPARE(wait(_plan->approve(*_plan->byId(QStringLiteral("late")))), std::nullopt);
-        QCOMPARE(toastText(*_plan), errorMessageTr(QString::fromLatin1(code)));
+        _s->service.failNext("/approve", ScriptedAnswer::error(status, code));
+        QCOMPARE(wait(_s->plan.approve(*_s->plan.byId(QStringLiteral("late")))), std::nullopt);
+        QCOMPARE(toastText(_s->plan), errorMessageTr(QString::fromLatin1(code)));
         QCOMPARE(listReads() - before, size_t(reloads ? 1 : 0));
-        QVERIFY(_plan->busy().isEmpty());
-        QVERIFY2(_render->failures().empty() && !_render->isPumping(), "nothing to draw after a refusal");
+        QVERIFY(_s->plan.busy().isEmpty());
+        QVERIFY2(_s->render.failures().empty() && !_s->render.isPumping(), "nothing to draw after a refusal");
     }
 
     void approveNextWithoutAFreeSlot() {
-        _service->times.windows.clear();
+        _s->service.times.windows.clear();
         openCafe();
-        Item approved = *_plan->byId(QStringLiteral("late"));
+        Item approved = *_s->plan.byId(QStringLiteral("late"));
         approved.done = true;
-        const size_t before = _server->requests().size();
-        QCOMPARE(wait(_plan->approveNext(approved)), std::nullopt);
-        QCOMPARE(toastText(*_plan), QStringLiteral("Önümüzdeki iki haftada bu biçime uygun boş saat yok."));
-        QCOMPARE(_server->requests().size(), before);
+        const size_t before = _s->server.requests().size();
+        QCOMPARE(wait(_s->plan.approveNext(approved)), std::nullopt);
+        QCOMPARE(toastText(_s->plan), QStringLiteral("Önümüzdeki iki haftada bu biçime uygun boş saat yok."));
+        QCOMPARE(_s->server.requests().size(), before);
     }
 
     void approveNextWhereItStands() {
         openCafe();
-        wait(_plan->approveNext(*_plan->byId(QStringLiteral("late"))));
-        QCOMPARE(_service->requestsTo("/approve").at(0).body, QByteArray(R"({"via":"detail"})"));
+        wait(_s->plan.approveNext(*_s->plan.byId(QStringLiteral("late"))));
+        QCOMPARE(_s->service.requestsTo("/approve").at(0).body, QByteArray(R"({"via":"detail"})"));
     }
 
     void toggleDayWordsBothWays() {
         openCafe();
-        wait(_plan->toggleDay(QStringLiteral("2026-01-05")));
-        QCOMPARE(toastText(*_plan), QStringLiteral("5 Ocak Pazartesi kilitlendi; bu güne içerik önerilmez."));
-        QVERIFY(_plan->isOff(QStringLiteral("2026-01-05")));
-        wait(_plan->toggleDay(QStringLiteral("2026-01-05")));
-        QCOMPARE(toastText(*_plan), QStringLiteral("5 Ocak Pazartesi açıldı."));
-        QVERIFY(!_plan->isOff(QStringLiteral("2026-01-05")));
+        wait(_s->plan.toggleDay(QStringLiteral("2026-01-05")));
+        QCOMPARE(toastText(_s->plan),
+                 QStringLiteral("5 Ocak Pazartesi kilitlendi; bu güne içerik önerilmez."));
+        QVERIFY(_s->plan.isOff(QStringLiteral("2026-01-05")));
+        wait(_s->plan.toggleDay(QStringLiteral("2026-01-05")));
+        QCOMPARE(toastText(_s->plan), QStringLiteral("5 Ocak Pazartesi açıldı."));
+        QVERIFY(!_s->plan.isOff(QStringLiteral("2026-01-05")));
     }
 
     void addCreatesAndReloads() {
         openCafe();
-        const auto id = wait(_plan->add(QStringLiteral("reel"), QStringLiteral("2026-03-04")));
-        QVERIFY(id && _plan->byId(*id));
+        const auto id = wait(_s->plan.add(QStringLiteral("reel"), QStringLiteral("2026-03-04")));
+        QVERIFY(id && _s->plan.byId(*id));
     }
 };
 

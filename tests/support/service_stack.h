@@ -1,0 +1,65 @@
+#pragma once
+
+// The application's services over a loopback planning service, built in the composition root's
+// order: session, shared client, repositories, render queue, plan and account view models.
+
+#include "data/repositories/account_repository.h"
+#include "fake_browser.h"
+#include "memory_secure_store.h"
+#include "plan_service.h"
+#include "ui/core/app_view_model.h"
+#include "wait.h"
+
+#include <QNetworkAccessManager>
+#include <chrono>
+
+// Short enough for tests; the application waits 20 s, 600 ms, 60 s and 2 s.
+struct StackTiming {
+    std::chrono::milliseconds timeout{500};
+    std::chrono::milliseconds retryStep{20};
+    std::chrono::milliseconds mediaTimeout{600};
+    std::chrono::milliseconds pollInterval{20};
+};
+
+struct ServiceStack {
+    explicit ServiceStack(TurkeyClock clock = TurkeyClock(), StackTiming timing = {})
+        : auth(browser, http, store,
+               AuthRepository::Config{.origin = server.origin(),
+                                      .applicationId = QStringLiteral("com.quorvanel.social"),
+                                      .clientKind = QStringLiteral("desktop"),
+                                      .timeout = timing.timeout,
+                                      .retryStep = timing.retryStep})
+        , client(http, auth, server.origin(), timing.timeout, timing.retryStep)
+        , plans(client)
+        , connections(client, browser)
+        , render(auth, plans, timing.mediaTimeout, timing.pollInterval)
+        , plan(std::move(clock), connections, plans, render)
+        , account(client) {}
+
+    // The account boot, for tests of it: once made, it follows every sign-in.
+    AppViewModel& followAccount() {
+        app = std::make_unique<AppViewModel>(account, auth, plan, plans, store);
+        return *app;
+    }
+
+    // Stores a session and restores it, as a start with a signed-in user does.
+    void signIn() {
+        store.values[QStringLiteral("auth.access")] = QStringLiteral("a");
+        store.values[QStringLiteral("auth.refresh")] = QStringLiteral("r");
+        wait(auth.restore());
+    }
+
+    QNetworkAccessManager http;
+    LoopbackServer server;
+    PlanService service{server};
+    MemorySecureStore store;
+    FakeBrowser browser;
+    AuthRepository auth;
+    ApiClient client;
+    PlanRepository plans;
+    ConnectionsRepository connections;
+    RenderQueue render;
+    PlanViewModel plan;
+    AccountRepository account;
+    std::unique_ptr<AppViewModel> app;
+};
