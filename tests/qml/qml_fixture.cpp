@@ -24,20 +24,9 @@ QmlFixture::QmlFixture()
     _theme.setMode(ThemeContext::Mode::light);
     connect(&_toast, &ToastValue::changed, this, &QmlFixture::toastSetChanged);
 
-    _server = std::make_unique<LoopbackServer>();
-    _service = std::make_unique<PlanService>(*_server);
-    _store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
-    _auth = std::make_unique<AuthRepository>(_browser, _http, _store,
-                                             AuthRepository::Config{.origin = _server->origin(),
-                                                                    .applicationId = "com.quorvanel.social",
-                                                                    .clientKind = "desktop"});
-    wait(_auth->restore());
-    _client = std::make_unique<ApiClient>(_http, *_auth, _server->origin(), 2000ms, 20ms);
-    _plans = std::make_unique<PlanRepository>(*_client);
-    _connections = std::make_unique<ConnectionsRepository>(*_client, _browser);
-    _render = std::make_unique<RenderQueue>(*_auth, *_plans, 100ms, 20ms);
-    _plan = std::make_unique<PlanViewModel>(TurkeyClock(), *_connections, *_plans, *_render);
-    wait(_plan->open(cafe()));
+    _s = std::make_unique<ServiceStack>(TurkeyClock(), StackTiming{.timeout = 2000ms, .mediaTimeout = 100ms});
+    _s->signIn();
+    wait(_s->plan.open(cafe()));
 }
 
 QmlFixture::~QmlFixture() = default;

@@ -3,18 +3,14 @@
 // What the Quick tests of the shared elements are given: a loaded plan view model (served by the
 // loopback plan service), items, a toast value with a fake countdown, and platform flags to flip.
 
-#include "fake_browser.h"
 #include "fake_display_timer.h"
 #include "fake_platform_flags.h"
-#include "memory_secure_store.h"
-#include "plan_service.h"
+#include "service_stack.h"
 #include "ui/core/plan_item.h"
-#include "ui/core/plan_view_model.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/toast.h"
 #include "ui/core/widgets/elements.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <memory>
 
@@ -30,7 +26,7 @@ public:
     QmlFixture();
     ~QmlFixture() override;
 
-    PlanViewModel* plan() const { return _plan.get(); }
+    PlanViewModel* plan() const { return &_s->plan; }
     QObject* toast() { return &_toast; }
     DisplayTimer* timer() { return &_timer; }
     int actionRuns() const { return _actionRuns; }
@@ -66,15 +62,5 @@ private:
     FakeDisplayTimer _timer;
     int _actionRuns = 0;
 
-    QNetworkAccessManager _http;
-    std::unique_ptr<LoopbackServer> _server;
-    std::unique_ptr<PlanService> _service;
-    MemorySecureStore _store;
-    FakeBrowser _browser;
-    std::unique_ptr<AuthRepository> _auth;
-    std::unique_ptr<ApiClient> _client;
-    std::unique_ptr<PlanRepository> _plans;
-    std::unique_ptr<ConnectionsRepository> _connections;
-    std::unique_ptr<RenderQueue> _render;
-    std::unique_ptr<PlanViewModel> _plan;
+    std::unique_ptr<ServiceStack> _s;
 };
