@@ -25,3 +25,7 @@ Router& AppDependencies::router() {
         _router = std::make_unique<Router>(auth, Router::OpenVitrin());
     return *_router;
 }
+
+QCoro::Task<> AppDependencies::openWeb(QString nextPath) {
+    co_await openWebPage(router(), std::move(nextPath));
+}

@@ -41,6 +41,9 @@ public:
     // Built on first use.
     Router& router();
 
+    // Opens a page of the service inside the application ("/web"); completes when it is closed.
+    QCoro::Task<> openWeb(QString nextPath);
+
 private:
     std::unique_ptr<Router> _router;
 };

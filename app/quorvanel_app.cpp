@@ -1,5 +1,6 @@
 #include "quorvanel_app.h"
 
+#include "app_log.h"
 #include "util/detached.h"
 
 #include <QCoroSignal>
@@ -26,6 +27,7 @@ QCoro::Task<> QuorvanelAppState::_start() {
 }
 
 QCoro::Task<> QuorvanelAppState::_onLink(QUrl link) {
+    qCInfo(appLog, "link %s://%s", qUtf8Printable(link.scheme()), qUtf8Printable(link.host()));
     if (!_startedDone)
         co_await qCoro(&_started, &FlightSignal::landed);
     const bool signInReturn = co_await _dependencies.auth.handleLink(link);

@@ -10,13 +10,23 @@ const QString signInPath = QStringLiteral("/giris");
 const QString accountsPath = QStringLiteral("/hesaplar");
 const QString webPath = QStringLiteral("/web");
 
-std::optional<QString> queryValue(const QUrlQuery& query, const QString& key) {
+} // namespace
+
+QString queryComponent(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value).replace("%20", "+"));
+}
+
+std::optional<QString> queryValueOf(const QString& location, const QString& key) {
+    const qsizetype question = location.indexOf(u'?');
+    if (question < 0)
+        return std::nullopt;
+    QString encoded = location.mid(question + 1);
+    encoded.replace(u'+', QStringLiteral("%20"));
+    const QUrlQuery query(encoded);
     if (!query.hasQueryItem(key))
         return std::nullopt;
     return query.queryItemValue(key, QUrl::FullyDecoded);
 }
-
-} // namespace
 
 QString pathOf(const QString& location) {
     const qsizetype question = location.indexOf(u'?');
@@ -86,8 +96,7 @@ std::optional<QString> Router::_redirect(const QString& location) const {
     }
     if (path == webPath) {
         // Only a path of the service's own origin may open inside the application.
-        const QString next =
-            QUrlQuery(QUrl(location).query()).queryItemValue(QStringLiteral("next"), QUrl::FullyDecoded);
+        const QString next = queryValueOf(location, QStringLiteral("next")).value_or(QString());
         if (!next.startsWith(u'/') || next.startsWith(QStringLiteral("//")))
             return QStringLiteral("/");
     }
@@ -132,9 +141,9 @@ void Router::_land(const QString& location, bool pushing) {
 void Router::_shown() {
     if (path() != branchRoots[3] || !_openVitrin)
         return;
-    const QUrlQuery current = query();
-    _openVitrin(queryValue(current, QStringLiteral("tarih")), queryValue(current, QStringLiteral("saat")),
-                queryValue(current, QStringLiteral("tur")));
+    const QString current = location();
+    _openVitrin(queryValueOf(current, QStringLiteral("tarih")), queryValueOf(current, QStringLiteral("saat")),
+                queryValueOf(current, QStringLiteral("tur")));
 }
 
 void Router::_removeTop() {
@@ -193,4 +202,9 @@ QCoro::Task<> Router::pushAndWait(QString location) {
     const auto waiter = std::make_shared<FlightSignal>();
     _waiters[_stack.back().id] = waiter;
     co_await qCoro(waiter.get(), &FlightSignal::landed);
+}
+
+QCoro::Task<> openWebPage(Router& router, QString nextPath) {
+    const QString location = QStringLiteral("/web?next=") + queryComponent(nextPath);
+    co_await router.pushAndWait(location);
 }

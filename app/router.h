@@ -86,3 +86,11 @@ private:
 
 // The path of a location, without its query.
 QString pathOf(const QString& location);
+
+// Pushes the service page `nextPath` ("/web?next=…") and completes when that page is closed.
+QCoro::Task<> openWebPage(Router& router, QString nextPath);
+
+// A value written as a URL query component: reserved characters percent-encoded, spaces as "+".
+QString queryComponent(const QString& value);
+// The decoded value of `key` in the query of `location` ("+" read as a space); none when absent.
+std::optional<QString> queryValueOf(const QString& location, const QString& key);

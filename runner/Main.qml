@@ -1,20 +1,21 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Window
 import Quorvanel
 
-// The main window: the toast host around the page the router shows.
+// The main window: the toast host around the frame, which draws the window chrome around the page
+// the router shows.
 Window {
     id: window
-    required property var root
+    required property RootModel root
+    // Given once the window is set up.
+    property DesktopFrameModel frame: null
 
     title: "Quorvanel Radari Devid"
     x: 10
     y: 10
     width: 1280
     height: 800
-    minimumWidth: 960
-    minimumHeight: 640
+    visible: false
     color: Theme.at.background
 
     ToastHost {
@@ -24,60 +25,21 @@ Window {
 
         Loader {
             anchors.fill: parent
-            sourceComponent: {
-                switch (window.root.page) {
-                case "signIn": return signInPage
-                case "shell": return shellPage
-                case "loading": return loadingPage
-                default: return notFoundPage
-                }
-            }
-        }
-    }
+            active: window.frame !== null
+            sourceComponent: DesktopFrame {
+                id: frame
+                model: window.frame
 
-    Component {
-        id: loadingPage
-        LoadingState { text: "Yükleniyor" }
-    }
-
-    Component {
-        id: signInPage
-        SignInScreen { model: window.root.signIn }
-    }
-
-    Component {
-        id: notFoundPage
-        Item {
-            Heading { anchors.centerIn: parent; size: 24; text: "Sayfa bulunamadı" }
-        }
-    }
-
-    // The shell body by the account boot and the plan load; the tab screens come with their own work.
-    Component {
-        id: shellPage
-        Rectangle {
-            color: Theme.at.background
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.margins: 24
-                spacing: 16
-                RowLayout {
-                    Layout.fillWidth: true
-                    Heading { Layout.fillWidth: true; size: 28; text: window.root.displayName || "Quorvanel Radari Devid" }
-                    OutlinedButton { text: "Çıkış yap"; action: () => window.root.signOut() }
-                }
                 Loader {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    anchors.fill: parent
                     sourceComponent: {
-                        switch (window.root.bootPhase) {
-                        case "consent": return consentBody
-                        case "failed": return failedBody
-                        case "needsOnboarding": return onboardingBody
-                        case "ready":
-                            return window.root.loadPhase === "ready" ? readyBody
-                                 : window.root.loadPhase === "failed" ? failedBody : loadingPage
-                        default: return loadingPage
+                        switch (window.root.page) {
+                        case "signIn": return signInPage
+                        case "shell": return shellPage
+                        case "loading": return loadingPage
+                        case "accounts": return accountsPage
+                        case "web": return webPage
+                        default: return notFoundPage
                         }
                     }
                 }
@@ -86,29 +48,39 @@ Window {
     }
 
     Component {
-        id: consentBody
-        ConsentNotice { model: window.root.consent }
-    }
-
-    Component {
-        id: failedBody
-        ErrorState { failureCode: window.root.failureCode; retry: () => window.root.retry() }
-    }
-
-    Component {
-        id: onboardingBody
-        ColumnLayout {
-            spacing: 16
-            Heading { size: 22; text: "İşletmenizin kurulumu tamamlanmadı" }
-            PrimaryButton { text: "Yeniden denetle"; action: () => window.root.retry() }
+        id: loadingPage
+        Rectangle {
+            color: Theme.at.surface
+            LoadingState { anchors.centerIn: parent; text: "Yükleniyor" }
         }
     }
 
     Component {
-        id: readyBody
-        ColumnLayout {
-            Heading { size: 24; text: "Bugün" }
-            Item { Layout.fillHeight: true }
+        id: signInPage
+        SignInScreen { model: window.root.signIn }
+    }
+
+    Component {
+        id: shellPage
+        DesktopShell { model: window.root.shell }
+    }
+
+    // The pages of their own get their screens with their own work; until then their title and a way back.
+    Component {
+        id: accountsPage
+        PageStandIn { title: "Bağlı hesaplar"; back: () => window.root.back() }
+    }
+
+    Component {
+        id: webPage
+        PageStandIn { title: "Quorvanel Radari Devid"; back: () => window.root.back() }
+    }
+
+    Component {
+        id: notFoundPage
+        Rectangle {
+            color: Theme.at.surface
+            Heading { anchors.centerIn: parent; size: 24; text: "Sayfa bulunamadı" }
         }
     }
 }

@@ -1,23 +1,30 @@
 // quorvanel_social: one instance per user and installation; a second start hands its link to the
-// first and ends. The first opens the main window once its first frame is drawn.
+// first and ends. The first opens the main window, which becomes visible with its first frame.
 
 #include "app.h"
+#include "desktop/desktop_setup.h"
 #include "quorvanel_app.h"
-#include "root_model.h"
 #include "settings.h"
 #include "single_instance.h"
 #include "ui/core/theme/app_fonts.h"
 #include "ui/core/theme/platform_flags.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
+#include "ui/desktop/frame_model.h"
+#include "ui/desktop/root_model.h"
 
+#include <QCoroTask>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
+
+// Off unless asked for (QT_LOGGING_RULES="quorvanel.startup.info=true"): the start-up benchmark reads it.
+Q_LOGGING_CATEGORY(startupLog, "quorvanel.startup", QtWarningMsg)
 
 namespace {
 
@@ -66,16 +73,28 @@ int main(int argc, char** argv) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.setInitialProperties(
-        {{QStringLiteral("root"), QVariant::fromValue(static_cast<QObject*>(&root))}});
+    engine.setInitialProperties({{QStringLiteral("root"), QVariant::fromValue(&root)}});
     engine.load(QUrl(QStringLiteral("qrc:/runner/Main.qml")));
     auto* window =
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
-    // The theme and the session are restored once the first frame is on screen.
+
+    // Transparent until the first frame is on screen, so nothing unpainted is ever seen.
+    window->setOpacity(0);
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, &state, [&state] { state.start(); }, Qt::SingleShotConnection);
-    window->show();
+        window, &QQuickWindow::frameSwapped, &state,
+        [&state, window] {
+            qCInfo(startupLog, "first frame drawn");
+            window->setOpacity(1);
+            // The theme and the session are restored once the first frame is on screen.
+            state.start();
+        },
+        Qt::SingleShotConnection);
+
+    QWindowControl control(*window);
+    const DesktopSetup setup = QCoro::waitFor(DesktopSetup::start(control));
+    DesktopFrameModel frame(*setup.window, dependencies.router());
+    window->setProperty("frame", QVariant::fromValue(&frame));
     return application.exec();
 }

@@ -10,6 +10,8 @@ endfunction()
 
 quorvanel_ui_test(test_theme ui/core/theme/test_theme.cpp)
 target_sources(test_theme PRIVATE support/fake_platform_flags.h)
+quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
+target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
@@ -44,3 +46,29 @@ target_link_libraries(sign_in_sheet PRIVATE sign_in_fixture app_uiplugin quorvan
 add_test(NAME screenshot_sign_in
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:sign_in_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_sign_in PROPERTIES TIMEOUT 120)
+
+# The whole application under Xvfb with a window manager, a keyring and the demo service; the
+# system browser is replaced through BROWSER. Screenshots of each step go to <build>/screenshots.
+add_executable(e2e_browser e2e/e2e_browser.cpp)
+target_include_directories(e2e_browser PRIVATE support)
+target_link_libraries(e2e_browser PRIVATE Qt6::Network QCoro6::Network quorvanel_warnings)
+
+add_executable(test_app_e2e e2e/test_app_e2e.cpp)
+target_link_libraries(test_app_e2e PRIVATE Qt6::Test quorvanel_warnings)
+target_compile_definitions(test_app_e2e PRIVATE
+  QUORVANEL_RUNNER="$<TARGET_FILE:quorvanel_social>"
+  QUORVANEL_DEMO_SERVICE="$<TARGET_FILE:quorvanel-demo-service>"
+  QUORVANEL_E2E_BROWSER="$<TARGET_FILE:e2e_browser>")
+add_dependencies(test_app_e2e quorvanel_social quorvanel-demo-service e2e_browser)
+add_test(NAME test_app_e2e
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24"
+                 dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
+                 $<TARGET_FILE:test_app_e2e>)
+# The throw-away home of the keyring hides the user's font cache, so its folder is named here.
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(_quorvanel_font_dir "$ENV{XDG_CACHE_HOME}/quorvanel/fonts/poppins")
+else()
+  set(_quorvanel_font_dir "$ENV{HOME}/.cache/quorvanel/fonts/poppins")
+endif()
+set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 240 ENVIRONMENT
+  "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QUORVANEL_FONT_DIR=${_quorvanel_font_dir}")

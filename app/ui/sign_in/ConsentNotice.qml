@@ -52,6 +52,7 @@ B.ScrollView {
             Layout.topMargin: 8
             text: "Okudum, kabul ediyorum"
             action: root.model.busy ? null : () => root.model.accept()
+            Component.onCompleted: forceActiveFocus()
         }
         OutlinedButton {
             objectName: "declineButton"

@@ -130,6 +130,8 @@ B.ScrollView {
                     text: root.model.buttonLabel
                     iconGlyph: "\uea77"
                     action: root.model.signingIn ? null : () => root.model.signIn()
+                    // The page's one action is ready for the keyboard.
+                    Component.onCompleted: forceActiveFocus()
                 }
                 TextButton {
                     objectName: "abandonButton"

@@ -27,6 +27,6 @@ ShaderEffect {
     readonly property real spread: shadow.spread
     readonly property real sigma: shadow.sigma
 
-    fragmentShader: "../shaders/box_shadow.frag.qsb"
+    fragmentShader: Qt.resolvedUrl("../shaders/box_shadow.frag.qsb")
     Accessible.ignored: true
 }

@@ -78,7 +78,7 @@ Item {
         property var source: capture
         property vector2d texelStep: Qt.vector2d(1 / width, 0)
         property real sigma: Theme.glass.backdropSigma / panel.downscale
-        fragmentShader: "../shaders/gaussian_pass.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("../shaders/gaussian_pass.frag.qsb")
     }
     ShaderEffectSource {
         id: horizontalResult
@@ -105,7 +105,7 @@ Item {
         property vector4d blueRow: Qt.vector4d(m[10], m[11], m[12], m[13])
         property vector4d alphaRow: Qt.vector4d(m[15], m[16], m[17], m[18])
         property vector4d offsets: Qt.vector4d(m[4], m[9], m[14], m[19])
-        fragmentShader: "../shaders/frosted_glass.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("../shaders/frosted_glass.frag.qsb")
         Accessible.ignored: true
     }
 

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as B
+import QtQuick.Templates as T
+import Quorvanel
+
+// The account at the foot of the rail: the name with its icon when wide, the icon alone otherwise.
+// Either opens the account menu.
+B.AbstractButton {
+    id: button
+    required property ShellModel model
+    required property bool wide
+
+    objectName: "accountButton"
+    implicitWidth: wide ? 200 : 48
+    implicitHeight: 48
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: model.accountLabel
+    B.ToolTip.visible: !wide && hovered
+    B.ToolTip.text: model.accountLabel
+    onClicked: menu.open()
+
+    background: Rectangle {
+        radius: button.wide ? 12 : 24
+        color: (button.hovered || button.pressed) ? Qt.alpha(Theme.at.ink, 0.08) : "transparent"
+        border.width: button.visualFocus ? 2 : 0
+        border.color: Theme.at.focus
+    }
+    contentItem: RowLayout {
+        spacing: 10
+        Icon {
+            Layout.alignment: Qt.AlignVCenter
+            Layout.leftMargin: button.wide ? 8 : 0
+            Layout.fillWidth: !button.wide
+            glyph: button.model.accountIcon
+            size: 24
+            color: Theme.at.accent
+        }
+        Text {
+            objectName: "accountText"
+            visible: button.wide
+            Layout.fillWidth: true
+            text: button.model.accountText
+            elide: Text.ElideRight
+            font: Theme.bodyFont(14, Font.Medium)
+            color: Theme.at.ink
+            Accessible.ignored: true
+        }
+    }
+
+    B.Popup {
+        id: menu
+        objectName: "accountMenuDialog"
+        parent: T.Overlay.overlay
+        modal: true
+        anchors.centerIn: parent
+        width: Math.min(336, parent ? parent.width - 32 : 336)
+        padding: 0
+        background: Rectangle {
+            radius: 14
+            color: Theme.at.surface
+            border.color: Theme.at.line
+        }
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
+        contentItem: AccountMenu {
+            model: button.model
+            onChosen: menu.close()
+        }
+    }
+}

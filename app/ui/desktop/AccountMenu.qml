@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as B
+import Quorvanel
+
+// The account menu: who is signed in, then the five entries. The menu closes before any entry runs.
+ColumnLayout {
+    id: menu
+    required property ShellModel model
+    signal chosen()
+    spacing: 0
+
+    Text {
+        objectName: "menuName"
+        Layout.fillWidth: true
+        Layout.topMargin: 16
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        text: menu.model.displayName
+        visible: text.length > 0
+        font: Theme.bodyFont(16, Font.Bold)
+        color: Theme.at.ink
+        elide: Text.ElideRight
+    }
+    Text {
+        objectName: "menuUserName"
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        text: menu.model.userName
+        visible: text.length > 0
+        font: Theme.bodyFont(13)
+        color: Theme.at.inkSoft
+        elide: Text.ElideRight
+    }
+
+    Item { implicitHeight: 8 }
+
+    Repeater {
+        model: menu.model.menuEntries(Theme.dark)
+        delegate: B.ItemDelegate {
+            id: entry
+            required property var modelData
+            required property int index
+            objectName: "menuEntry" + index
+            Layout.fillWidth: true
+            implicitHeight: 48
+            hoverEnabled: true
+            Accessible.name: modelData.text
+            onClicked: {
+                const showingDark = Theme.dark
+                menu.chosen()
+                menu.model.runMenuEntry(index, showingDark)
+            }
+            background: Rectangle {
+                color: entry.hovered || entry.pressed ? Qt.alpha(Theme.at.ink, 0.06) : "transparent"
+                border.width: entry.visualFocus ? 2 : 0
+                border.color: Theme.at.focus
+            }
+            contentItem: RowLayout {
+                spacing: 16
+                Icon {
+                    Layout.leftMargin: 8
+                    glyph: entry.modelData.icon
+                    size: 20
+                    color: Theme.at.inkSoft
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: entry.modelData.text
+                    font: Theme.bodyFont(15)
+                    color: Theme.at.ink
+                }
+            }
+        }
+    }
+
+    Item { implicitHeight: 8 }
+}

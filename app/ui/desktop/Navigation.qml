@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as B
+import Quorvanel
+
+// The navigation rail: four tabs, disabled until the account is ready, and the account button at
+// the foot. Labels sit beside the icons when wide, under them otherwise.
+ColumnLayout {
+    id: rail
+    required property ShellModel model
+    required property bool wide
+    spacing: 0
+
+    Item { implicitHeight: 8 }
+
+    Repeater {
+        model: rail.model.destinations
+        delegate: B.AbstractButton {
+            id: tab
+            required property var modelData
+            required property int index
+            readonly property bool selected: rail.model.branch === index
+            objectName: "tab" + index
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.bottomMargin: 4
+            implicitHeight: rail.wide ? 48 : 64
+            enabled: rail.model.navigationEnabled
+            hoverEnabled: true
+            Accessible.role: Accessible.PageTab
+            Accessible.name: modelData.label
+            Accessible.selected: selected
+            onClicked: rail.model.selectBranch(index)
+            opacity: enabled ? 1 : 0.45
+
+            background: Rectangle {
+                radius: 14
+                color: tab.selected ? Qt.alpha(Theme.at.accent, 0.14)
+                     : tab.hovered ? Qt.alpha(Theme.at.ink, 0.06) : "transparent"
+                border.width: tab.visualFocus ? 2 : 0
+                border.color: Theme.at.focus
+            }
+            contentItem: GridLayout {
+                flow: rail.wide ? GridLayout.LeftToRight : GridLayout.TopToBottom
+                columnSpacing: 12
+                rowSpacing: 4
+                Icon {
+                    Layout.alignment: rail.wide ? Qt.AlignVCenter : Qt.AlignHCenter
+                    Layout.leftMargin: rail.wide ? 12 : 0
+                    glyph: tab.modelData.icon
+                    size: 22
+                    color: tab.selected ? Theme.at.accent : Theme.at.inkSoft
+                }
+                Text {
+                    objectName: "tabLabel"
+                    Layout.alignment: rail.wide ? Qt.AlignVCenter : Qt.AlignHCenter
+                    Layout.fillWidth: rail.wide
+                    horizontalAlignment: rail.wide ? Text.AlignLeft : Text.AlignHCenter
+                    text: tab.modelData.label
+                    font: Theme.bodyFont(13, tab.selected ? Font.DemiBold : Font.Medium)
+                    color: tab.selected ? Theme.at.ink : Theme.at.inkSoft
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    Item { Layout.fillHeight: true }
+
+    AccountButton {
+        Layout.fillWidth: rail.wide
+        Layout.alignment: Qt.AlignHCenter
+        Layout.margins: 8
+        model: rail.model
+        wide: rail.wide
+    }
+}

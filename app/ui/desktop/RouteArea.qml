@@ -1,0 +1,43 @@
+import QtQuick
+import Quorvanel
+
+// Frames the page by its path: pages of their own in a centred card with the glass shadows, the
+// shell's tabs filling the area (the shell draws its own panels).
+Item {
+    id: area
+    required property bool card
+    required property real maxWidth
+    // The page fills the area (anchors.fill: parent).
+    default property alias page: holder.data
+
+    Item {
+        id: frame
+        readonly property real margin: area.card ? 8 : 0
+        width: Math.min(area.width - 2 * margin, area.maxWidth)
+        height: area.height - margin
+        x: (area.width - width) / 2
+
+        Repeater {
+            model: area.card ? Theme.glass.shadows : []
+            delegate: BoxShadow {
+                required property var modelData
+                shadow: modelData
+                boxWidth: frame.width
+                boxHeight: frame.height
+                radius: 14
+            }
+        }
+
+        Item {
+            id: holder
+            anchors.fill: parent
+            layer.enabled: area.card
+            layer.smooth: true
+            layer.effect: ShaderEffect {
+                property real radius: 14
+                property vector2d boxSize: Qt.vector2d(holder.width, holder.height)
+                fragmentShader: Qt.resolvedUrl("../core/shaders/rounded_clip.frag.qsb")
+            }
+        }
+    }
+}

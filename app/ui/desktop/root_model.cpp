@@ -1,0 +1,49 @@
+#include "root_model.h"
+
+#include "app_log.h"
+
+RootModel::RootModel(AppDependencies& dependencies)
+    : _dependencies(dependencies)
+    , _links(dependencies.browser, dependencies.settings.serviceOrigin)
+    , _signIn(dependencies.auth, dependencies.app, _links)
+    , _consent(dependencies.app, dependencies.auth, _links)
+    , _shell(
+          dependencies.app, dependencies.plan, dependencies.auth, dependencies.router(), dependencies.browser,
+          dependencies.settings.serviceOrigin,
+          [&dependencies](QString nextPath) { return dependencies.openWeb(std::move(nextPath)); }, _consent) {
+    connect(&_dependencies.router(), &Router::changed, this, &RootModel::changed);
+    connect(this, &RootModel::changed, this, &RootModel::_logChanges);
+    connect(&_shell, &ShellModel::changed, this, &RootModel::_logChanges);
+    _logChanges();
+}
+
+void RootModel::_logChanges() {
+    const QString path = _dependencies.router().path();
+    if (path != _loggedPath) {
+        _loggedPath = path;
+        qCInfo(appLog, "page %s", qUtf8Printable(path));
+    }
+    const QString body = _shell.bodyName();
+    if (body != _loggedBody) {
+        _loggedBody = body;
+        qCInfo(appLog, "shell %s", qUtf8Printable(body));
+    }
+}
+
+QString RootModel::page() const {
+    switch (_dependencies.router().page()) {
+    case RoutePage::loading:
+        return QStringLiteral("loading");
+    case RoutePage::signIn:
+        return QStringLiteral("signIn");
+    case RoutePage::accounts:
+        return QStringLiteral("accounts");
+    case RoutePage::web:
+        return QStringLiteral("web");
+    case RoutePage::shell:
+        return QStringLiteral("shell");
+    case RoutePage::notFound:
+        break;
+    }
+    return QStringLiteral("notFound");
+}

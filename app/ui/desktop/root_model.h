@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app.h"
+#include "ui/desktop/shell_model.h"
+#include "ui/sign_in/legal_links.h"
+#include "ui/sign_in/sign_in_view_model.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// What the root of the window reads: the page the router shows, the toast of the plan, and the view
+// models of the pages.
+class RootModel final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The root model belongs to the running application.")
+    Q_PROPERTY(QString page READ page NOTIFY changed)
+    Q_PROPERTY(SignInViewModel* signIn READ signIn CONSTANT)
+    Q_PROPERTY(ShellModel* shell READ shell CONSTANT)
+    Q_PROPERTY(QObject* toast READ toast CONSTANT)
+    Q_PROPERTY(Router* router READ router CONSTANT)
+public:
+    explicit RootModel(AppDependencies& dependencies);
+
+    QString page() const;
+    SignInViewModel* signIn() { return &_signIn; }
+    ShellModel* shell() { return &_shell; }
+    QObject* toast() { return &_dependencies.plan.toast(); }
+    Router* router() { return &_dependencies.router(); }
+
+    // Closes a page of its own ("/hesaplar", "/web").
+    Q_INVOKABLE void back() { _dependencies.router().pop(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _logChanges();
+
+    AppDependencies& _dependencies;
+    LegalLinks _links;
+    SignInViewModel _signIn;
+    ConsentViewModel _consent;
+    ShellModel _shell;
+    QString _loggedPath;
+    QString _loggedBody;
+};

@@ -1,0 +1,176 @@
+#include "shell_model.h"
+
+#include "ui/desktop/desktop_icons.h"
+#include "util/detached.h"
+
+#include <QGuiApplication>
+#include <QUrl>
+
+namespace {
+
+QVariantMap destination(const QString& label, const MaterialIcon& icon) {
+    return {{QStringLiteral("label"), label}, {QStringLiteral("icon"), icon.glyph()}};
+}
+
+QVariantMap menuEntry(const MaterialIcon& icon, const QString& text) {
+    return {{QStringLiteral("icon"), icon.glyph()}, {QStringLiteral("text"), text}};
+}
+
+} // namespace
+
+ShellModel::ShellModel(AppViewModel& app, PlanViewModel& plan, AuthRepository& auth, Router& router,
+                       ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb,
+                       ConsentViewModel& consent)
+    : _app(app)
+    , _plan(plan)
+    , _auth(auth)
+    , _router(router)
+    , _browser(browser)
+    , _serviceOrigin(std::move(serviceOrigin))
+    , _openWeb(std::move(openWeb))
+    , _consent(consent) {
+    connect(&_app, &AppViewModel::changed, this, &ShellModel::changed);
+    connect(&_plan, &PlanViewModel::changed, this, &ShellModel::changed);
+    connect(&_router, &Router::changed, this, &ShellModel::changed);
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        resumed();
+                });
+    }
+}
+
+ShellBody ShellModel::body() const {
+    switch (_app.phase()) {
+    case BootPhase::idle:
+    case BootPhase::loading:
+        return ShellBody::loading;
+    case BootPhase::consent:
+        return ShellBody::consent;
+    case BootPhase::needsOnboarding:
+        return ShellBody::onboarding;
+    case BootPhase::failed:
+        return ShellBody::bootFailed;
+    case BootPhase::ready:
+        break;
+    }
+    switch (_plan.phase()) {
+    case LoadPhase::loading:
+        return ShellBody::loading;
+    case LoadPhase::failed:
+        return ShellBody::planFailed;
+    case LoadPhase::ready:
+        break;
+    }
+    return ShellBody::branch;
+}
+
+QString ShellModel::bodyName() const {
+    switch (body()) {
+    case ShellBody::loading:
+        return QStringLiteral("loading");
+    case ShellBody::consent:
+        return QStringLiteral("consent");
+    case ShellBody::onboarding:
+        return QStringLiteral("onboarding");
+    case ShellBody::bootFailed:
+        return QStringLiteral("bootFailed");
+    case ShellBody::planFailed:
+        return QStringLiteral("planFailed");
+    case ShellBody::branch:
+        break;
+    }
+    return QStringLiteral("branch");
+}
+
+QString ShellModel::failureCode() const {
+    const std::optional<ApiFailure>& failure =
+        body() == ShellBody::planFailed ? _plan.failure() : _app.failure();
+    return failure ? failure->code() : QString();
+}
+
+QVariantList ShellModel::destinations() {
+    return {destination(QStringLiteral("Ana sayfa"), icons::home),
+            destination(QStringLiteral("Takvim"), icons::calendarMonth),
+            destination(QStringLiteral("Sosyal"), icons::accountCircle),
+            destination(QStringLiteral("Vitrin"), icons::gridView)};
+}
+
+QString ShellModel::userName() const {
+    const std::optional<Me>& me = _app.me();
+    if (!me || !me->displayName)
+        return {};
+    const QString name = QString::fromStdString(*me->displayName);
+    return name == displayName() ? QString() : name;
+}
+
+QString ShellModel::accountText() const {
+    const QString name = displayName();
+    return name.isEmpty() ? QStringLiteral("Hesap") : name;
+}
+
+QString ShellModel::accountLabel() const {
+    const QString name = displayName();
+    return name.isEmpty() ? QStringLiteral("Hesap menüsü") : name + QStringLiteral(", hesap menüsü");
+}
+
+QString ShellModel::accountIcon() {
+    return icons::accountCircle.glyph();
+}
+
+QVariantList ShellModel::menuEntries(bool showingDark) const {
+    return {menuEntry(icons::link, QStringLiteral("Bağlı hesaplar")),
+            menuEntry(icons::book, QStringLiteral("Paylaşım rehberi (e-kitap)")),
+            showingDark ? menuEntry(icons::lightMode, QStringLiteral("Açık mod"))
+                        : menuEntry(icons::darkMode, QStringLiteral("Koyu mod")),
+            menuEntry(icons::privacyTip, QStringLiteral("Veri silme")),
+            menuEntry(icons::logout, QStringLiteral("Çıkış"))};
+}
+
+void ShellModel::runMenuEntry(int index, bool showingDark) {
+    switch (index) {
+    case 0:
+        _router.push(QStringLiteral("/hesaplar"));
+        break;
+    case 1:
+        detach(_openWeb(QStringLiteral("/rehber")));
+        break;
+    case 2:
+        detach(_app.toggleTheme(showingDark));
+        break;
+    case 3:
+        detach(_openDataDeletion());
+        break;
+    case 4:
+        detach(_auth.signOut());
+        break;
+    default:
+        break;
+    }
+}
+
+void ShellModel::retry() {
+    if (body() == ShellBody::planFailed)
+        detach(_plan.refresh());
+    else
+        detach(_app.load());
+}
+
+void ShellModel::startOnboarding() {
+    detach(onboard());
+}
+
+QCoro::Task<> ShellModel::onboard() {
+    co_await _openWeb(QStringLiteral("/onboarding"));
+    co_await _app.load();
+}
+
+QCoro::Task<> ShellModel::_openDataDeletion() {
+    co_await _browser.open(QUrl(_serviceOrigin + QStringLiteral("/veri-silme")));
+}
+
+void ShellModel::resumed() {
+    if (_shown)
+        detach(_plan.refresh());
+}

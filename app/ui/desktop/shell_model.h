@@ -1,0 +1,83 @@
+#pragma once
+
+#include "data/repositories/auth_repository.h"
+#include "data/services/external_browser.h"
+#include "router.h"
+#include "ui/core/app_view_model.h"
+#include "ui/core/plan_view_model.h"
+#include "ui/sign_in/sign_in_view_model.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+// What fills the shell's content panel.
+enum class ShellBody { loading, consent, onboarding, bootFailed, planFailed, branch };
+
+// The navigation shell: the four tabs, the account button and its menu, and the content panel by
+// how far the account boot and the plan load have come.
+class ShellModel final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell model belongs to the running application.")
+    Q_PROPERTY(QString body READ bodyName NOTIFY changed)
+    Q_PROPERTY(QString failureCode READ failureCode NOTIFY changed)
+    Q_PROPERTY(bool navigationEnabled READ navigationEnabled NOTIFY changed)
+    Q_PROPERTY(int branch READ branch NOTIFY changed)
+    Q_PROPERTY(QVariantList destinations READ destinations CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QString userName READ userName NOTIFY changed)
+    Q_PROPERTY(QString accountText READ accountText NOTIFY changed)
+    Q_PROPERTY(QString accountLabel READ accountLabel NOTIFY changed)
+    Q_PROPERTY(QString accountIcon READ accountIcon CONSTANT)
+    Q_PROPERTY(ConsentViewModel* consent READ consent CONSTANT)
+public:
+    using OpenWeb = std::function<QCoro::Task<>(QString nextPath)>;
+
+    ShellModel(AppViewModel& app, PlanViewModel& plan, AuthRepository& auth, Router& router,
+               ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb, ConsentViewModel& consent);
+
+    ShellBody body() const;
+    QString bodyName() const;
+    QString failureCode() const;
+    bool navigationEnabled() const { return _app.phase() == BootPhase::ready; }
+    int branch() const { return _router.branch(); }
+    static QVariantList destinations();
+    QString displayName() const { return _app.displayName(); }
+    // The user's own name, shown under the workspace name when the two differ.
+    QString userName() const;
+    QString accountText() const;
+    QString accountLabel() const;
+    static QString accountIcon();
+    ConsentViewModel* consent() const { return &_consent; }
+
+    // The account menu in the brightness shown: a list of {icon, text}.
+    Q_INVOKABLE QVariantList menuEntries(bool showingDark) const;
+    Q_INVOKABLE void runMenuEntry(int index, bool showingDark);
+
+    Q_INVOKABLE void selectBranch(int index) { _router.goBranch(index); }
+    Q_INVOKABLE void retry();
+    // Opens the service's set-up pages; the account is booted again when the user comes back.
+    Q_INVOKABLE void startOnboarding();
+    QCoro::Task<> onboard();
+    // While the shell is shown, coming back to the foreground reloads the plan.
+    Q_INVOKABLE void setShown(bool shown) { _shown = shown; }
+    void resumed();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<> _openDataDeletion();
+
+    AppViewModel& _app;
+    PlanViewModel& _plan;
+    AuthRepository& _auth;
+    Router& _router;
+    ExternalBrowser& _browser;
+    QString _serviceOrigin;
+    OpenWeb _openWeb;
+    ConsentViewModel& _consent;
+    bool _shown = false;
+};

@@ -1,0 +1,204 @@
+// The whole application under a display with a window manager, against the demo service: sign-in
+// through the (replaced) system browser, the consent notice, the shell. Screenshots of each step
+// go to the folder named by QUORVANEL_SCREENSHOTS.
+
+#include "../demo/demo_service_process.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString windowTitle = QStringLiteral("Quorvanel Radari Devid");
+
+QString runnerPath() {
+    return QStringLiteral(QUORVANEL_RUNNER);
+}
+
+// The running application, its diagnostics read as they come.
+class RunningApp {
+public:
+    RunningApp(const QString& origin, const QStringList& extraEnvironment) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVANEL_SERVICE_ORIGIN"), origin);
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvanel.app.info=true"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        for (const QString& entry : extraEnvironment)
+            environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        _process.setProcessEnvironment(environment);
+        _process.setProcessChannelMode(QProcess::MergedChannels);
+        _process.start(runnerPath(), {});
+    }
+
+    ~RunningApp() {
+        if (_process.state() != QProcess::NotRunning) {
+            _process.terminate();
+            if (!_process.waitForFinished(5000))
+                _process.kill();
+        }
+    }
+
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
+
+    // Waits for a line of its output; everything read so far stays in `output`.
+    bool waitForLine(const QString& line, int timeoutMs = 20000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!_output.contains(u'\n' + line + u'\n')) {
+            if (clock.elapsed() > timeoutMs || _process.state() == QProcess::NotRunning)
+                return false;
+            _process.waitForReadyRead(100);
+            _output += QString::fromUtf8(_process.readAll());
+        }
+        return true;
+    }
+
+    QProcess& process() { return _process; }
+    const QString& output() const { return _output; }
+
+private:
+    QProcess _process;
+    QString _output = QStringLiteral("\n");
+};
+
+int run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(15000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return process.exitCode();
+}
+
+QString windowId() {
+    QString id;
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--name"), windowTitle},
+        &id);
+    return id.section(u'\n', 0, 0);
+}
+
+// Lets the page settle (fades, spinners), then saves the window as it is on screen.
+void screenshot(const QString& folder, const QString& name) {
+    QTest::qWait(900);
+    QDir().mkpath(folder);
+    run(QStringLiteral("import"),
+        {QStringLiteral("-window"), windowId(), QDir(folder).filePath(name + ".png")});
+}
+
+// Presses a key in the application window, as the user at the keyboard would.
+void press(const QString& key) {
+    const QString id = windowId();
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), id, key});
+}
+
+} // namespace
+
+class TestAppE2e : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "runs under a display (xvfb-run)");
+        _windowManager.start(QStringLiteral("openbox"), {});
+        QVERIFY(_windowManager.waitForStarted());
+        QTest::qWait(500);
+        _screenshots = qEnvironmentVariable("QUORVANEL_SCREENSHOTS", QDir::tempPath());
+    }
+
+    void cleanupTestCase() {
+        _windowManager.terminate();
+        _windowManager.waitForFinished(3000);
+    }
+
+    void signInThroughTheBrowser_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    // Each run has a service of its own, so a session kept from an earlier run is refused and the
+    // app starts signed out.
+    void signInThroughTheBrowser() {
+        QFETCH(QString, theme);
+        DemoServiceProcess service;
+        QVERIFY(!service.origin().isEmpty());
+        QTemporaryDir scratch;
+        const QString browserLog = scratch.filePath(QStringLiteral("browser.log"));
+
+        RunningApp app(service.origin(), {QStringLiteral("QUORVANEL_DARK=") + (theme == u"dark" ? "1" : "0"),
+                                          QStringLiteral("BROWSER=") + QStringLiteral(QUORVANEL_E2E_BROWSER),
+                                          QStringLiteral("E2E_RUNNER=") + runnerPath(),
+                                          QStringLiteral("E2E_BROWSER_LOG=") + browserLog});
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("app-1-sign-in-") + theme);
+
+        press(QStringLiteral("space")); // "Google ile devam et" has the focus
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: link com.quorvanel.social://login-callback")),
+                 qPrintable(app.output()));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: shell consent")), qPrintable(app.output()));
+        // The link came through a second start of the program, which handed it over and ended.
+        QFile log(browserLog);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(log.readAll()).trimmed(),
+                 QStringLiteral("opened com.quorvanel.social://login-callback with the app: exit 0"));
+        screenshot(_screenshots, QStringLiteral("app-2-consent-") + theme);
+
+        press(QStringLiteral("space")); // "Okudum, kabul ediyorum" has the focus
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: shell branch")), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("app-3-shell-") + theme);
+
+        app.process().terminate();
+        QVERIFY(app.process().waitForFinished(5000));
+    }
+
+    void secondStartHandsOverItsLinkAndEnds() {
+        DemoServiceProcess service;
+        RunningApp first(service.origin(), {});
+        QVERIFY2(first.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(first.output()));
+
+        QProcess second;
+        QElapsedTimer clock;
+        clock.start();
+        second.start(runnerPath(), {QStringLiteral("com.quorvanel.social://connection-callback?status=ok")});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY2(first.waitForLine(
+                     QStringLiteral("quorvanel.app: link com.quorvanel.social://connection-callback")),
+                 qPrintable(first.output()));
+        QCOMPARE(first.process().state(), QProcess::Running);
+    }
+
+    void closingTheWindowEndsWithZero() {
+        DemoServiceProcess service;
+        RunningApp app(service.origin(), {});
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(app.output()));
+        QTest::qWait(500);
+        const QString id = windowId();
+        QVERIFY(!id.isEmpty());
+        // The close caption button, at the right end of the title bar.
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("1258"),
+             QStringLiteral("22"), QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY(app.process().waitForFinished(10000));
+        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.process().exitCode(), 0);
+    }
+
+private:
+    QProcess _windowManager;
+    QString _screenshots;
+};
+
+QTEST_GUILESS_MAIN(TestAppE2e)
+
+#include "test_app_e2e.moc"

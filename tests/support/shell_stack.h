@@ -1,0 +1,70 @@
+#pragma once
+
+// The window frame and the navigation shell over the application's services and a loopback
+// service: a router, the consent notice, the shell and frame models, and a window whose state
+// the test raises. The account is seeded so that it boots to the shell.
+
+#include "desktop/desktop_window.h"
+#include "fake_window_control.h"
+#include "router.h"
+#include "service_stack.h"
+#include "ui/desktop/frame_model.h"
+#include "ui/desktop/shell_model.h"
+#include "ui/sign_in/legal_links.h"
+
+#include <QTest>
+#include <memory>
+
+struct ShellStack {
+    ShellStack() {
+        s.followAccount();
+        router = std::make_unique<Router>(s.auth, Router::OpenVitrin());
+        links = std::make_unique<LegalLinks>(s.browser, s.server.origin());
+        consent = std::make_unique<ConsentViewModel>(*s.app, s.auth, *links);
+        shell = std::make_unique<ShellModel>(
+            *s.app, s.plan, s.auth, *router, s.browser, s.server.origin(),
+            [this](QString next) {
+                webOpened << next;
+                return openWebPage(*router, std::move(next));
+            },
+            *consent);
+        window = wait(WindowManagerDesktopWindow::start(control));
+        frame = std::make_unique<DesktopFrameModel>(*window, *router);
+
+        Me me{};
+        me.userId = "u1";
+        me.displayName = "Ayşe Demir";
+        WorkspaceSummary summary{};
+        summary.id = "w1";
+        summary.name = "Kahve Durağı";
+        summary.role = WorkspaceSummaryRole::owner;
+        summary.onboardingStep = 5;
+        summary.onboardingCompletedAt = "2026-01-10T09:00:00Z";
+        summary.planStartDate = "2026-01-12";
+        me.workspaces = {summary};
+        s.service.me = me;
+        Workspace workspace{};
+        workspace.id = "w1";
+        workspace.name = "Kahve Durağı";
+        workspace.sectorId = "cafe";
+        s.service.workspaces = {workspace};
+        s.service.documents = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
+        s.service.consents = {{ConsentKind::terms, "t1", "2026-01-01", "2026-01-05T10:00:00Z"}};
+    }
+
+    // Signs in and waits until the account boot settles in `phase`.
+    void signInTo(BootPhase phase) {
+        s.signIn();
+        QTRY_VERIFY(s.app->phase() == phase);
+    }
+
+    ServiceStack s;
+    std::unique_ptr<Router> router;
+    std::unique_ptr<LegalLinks> links;
+    std::unique_ptr<ConsentViewModel> consent;
+    std::unique_ptr<ShellModel> shell;
+    FakeWindowControl control;
+    std::unique_ptr<WindowManagerDesktopWindow> window;
+    std::unique_ptr<DesktopFrameModel> frame;
+    QStringList webOpened;
+};
