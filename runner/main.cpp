@@ -3,6 +3,7 @@
 
 #include "app.h"
 #include "desktop/desktop_setup.h"
+#include "platform_hooks.h"
 #include "quorvanel_app.h"
 #include "settings.h"
 #include "single_instance.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         instance.forward(arguments);
         return 0;
     }
+    attachToParentConsole();
+    const ThreadApartment apartment;
 
     loadAppFonts();
     QNetworkAccessManager http;
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     if (!window)
         return 1;
 
+    followSystemFrameTheme(*window);
     // Transparent until the first frame is on screen, so nothing unpainted is ever seen.
     window->setOpacity(0);
     QObject::connect(

@@ -72,3 +72,20 @@ else()
 endif()
 set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 240 ENVIRONMENT
   "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QUORVANEL_FONT_DIR=${_quorvanel_font_dir}")
+
+# The window frame and the navigation shell: Quick tests and screenshots.
+add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h
+                                 support/fake_platform_flags.h)
+target_include_directories(frame_fixture PUBLIC qml/desktop)
+target_link_libraries(frame_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
+
+add_executable(test_qml_frame qml/desktop/frame_test_main.cpp)
+target_link_libraries(test_qml_frame PRIVATE frame_fixture app_uiplugin Qt6::QuickTest quorvanel_warnings)
+add_test(NAME test_qml_frame COMMAND test_qml_frame -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/desktop)
+set_tests_properties(test_qml_frame PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+add_executable(frame_sheet qml/desktop/frame_sheet.cpp)
+target_link_libraries(frame_sheet PRIVATE frame_fixture app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_frame
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:frame_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_frame PROPERTIES TIMEOUT 180)

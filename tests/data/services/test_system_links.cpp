@@ -46,6 +46,15 @@ private Q_SLOTS:
         QCOMPARE(singleInstanceName(QStringLiteral("app.id"), path), name);
     }
 
+    // Two copies in two folders run side by side; one copy reached through another spelling does not.
+    void twoFoldersAreTwoInstallations() {
+        const auto name = [](const char* path) {
+            return singleInstanceName("app.id", QString::fromLatin1(path));
+        };
+        QVERIFY(name(R"(C:\Apps\X.exe)") != name(R"(C:\Apps2\X.exe)"));
+        QCOMPARE(name(R"(C:\Apps\X.exe)"), name(R"(c:\apps\x.exe)"));
+    }
+
     void untrustedLinks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");

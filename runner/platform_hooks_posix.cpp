@@ -1,0 +1,11 @@
+#include "platform_hooks.h"
+
+// Consoles, COM and a system-drawn frame are Windows matters.
+
+void attachToParentConsole() {}
+
+ThreadApartment::ThreadApartment() = default;
+
+ThreadApartment::~ThreadApartment() = default;
+
+void followSystemFrameTheme(QWindow&) {}

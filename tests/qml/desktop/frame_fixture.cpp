@@ -1,0 +1,35 @@
+#include "frame_fixture.h"
+
+#include <QTest>
+
+FrameFixture::FrameFixture()
+    : _elements(QStringLiteral("http://127.0.0.1:8787")) {
+    ThemeContext::install(&_theme);
+    Elements::install(&_elements);
+    _theme.setMode(ThemeContext::Mode::light);
+    _t = std::make_unique<ShellStack>();
+}
+
+FrameFixture::~FrameFixture() = default;
+
+void FrameFixture::reach(const QString& state) {
+    _t = std::make_unique<ShellStack>();
+    Q_EMIT reset();
+    if (state == u"signedOut") {
+        wait(_t->s.auth.restore());
+        return;
+    }
+    if (state == u"consent") {
+        _t->s.service.consents.clear();
+        _t->signInTo(BootPhase::consent);
+    } else if (state == u"onboarding") {
+        _t->s.service.me->workspaces.front().onboardingCompletedAt.reset();
+        _t->signInTo(BootPhase::needsOnboarding);
+    } else if (state == u"bootFailed") {
+        _t->s.service.failNext("/api/v1/me", ScriptedAnswer::error(503, "upstream_error"));
+        _t->signInTo(BootPhase::failed);
+    } else {
+        _t->signInTo(BootPhase::ready);
+        QTRY_VERIFY(_t->s.plan.phase() == LoadPhase::ready);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the Quick tests and screenshots of the window frame and the shell are given: the real frame
+// and shell models over a loopback service, a window whose state the test raises, and ways to bring
+// the account to each boot phase.
+
+#include "fake_platform_flags.h"
+#include "shell_stack.h"
+#include "ui/core/theme/theme_context.h"
+#include "ui/core/widgets/elements.h"
+
+#include <QObject>
+#include <memory>
+
+class FrameFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(DesktopFrameModel* frame READ frame NOTIFY reset)
+    Q_PROPERTY(ShellModel* shell READ shell NOTIFY reset)
+    Q_PROPERTY(QString path READ path)
+    Q_PROPERTY(QString lastWindowCall READ lastWindowCall)
+
+public:
+    FrameFixture();
+    ~FrameFixture() override;
+
+    DesktopFrameModel* frame() const { return _t->frame.get(); }
+    ShellModel* shell() const { return _t->shell.get(); }
+    QString path() const { return _t->router->path(); }
+    QString lastWindowCall() const { return _t->control.calls.value(_t->control.calls.size() - 1); }
+
+    Q_INVOKABLE void setDark(bool on) {
+        _theme.setMode(on ? ThemeContext::Mode::dark : ThemeContext::Mode::light);
+    }
+    // A fresh account brought to "signedOut", "consent", "onboarding", "bootFailed" or "ready".
+    Q_INVOKABLE void reach(const QString& state);
+    Q_INVOKABLE void raiseMaximized() { _t->control.raiseMaximized(); }
+    Q_INVOKABLE void raiseUnmaximized() { _t->control.raiseUnmaximized(); }
+
+Q_SIGNALS:
+    void reset();
+
+private:
+    FakePlatformFlags _flags;
+    ThemeContext _theme{_flags};
+    Elements _elements;
+    std::unique_ptr<ShellStack> _t;
+};

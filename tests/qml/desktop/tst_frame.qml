@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import Quorvanel
+import QuorvanelTest
+
+Item {
+    id: root
+    width: 1300
+    height: 820
+
+    Component {
+        id: framedShell
+        DesktopFrame {
+            height: 800
+            model: Fixture.frame
+            DesktopShell { anchors.fill: parent; model: Fixture.shell }
+        }
+    }
+
+    TestCase {
+        name: "DesktopFrame"
+        when: windowShown
+
+        function frameOf(width) {
+            const frame = createTemporaryObject(framedShell, root, { width: width })
+            tryCompare(frame.model, "path", "/")
+            return frame
+        }
+
+        function test_railByWidth_data() {
+            return [
+                { tag: "1103 is compact", width: 1103, rail: 96, wide: false },
+                { tag: "1104 is extended", width: 1104, rail: 288, wide: true }
+            ]
+        }
+        function test_railByWidth(data) {
+            Fixture.reach("ready")
+            const frame = frameOf(data.width)
+            compare(findChild(frame, "rail").width, data.rail)
+            // Labels beside the icons when wide, under them otherwise.
+            const label = findChild(findChild(frame, "tab0"), "tabLabel")
+            compare(label.horizontalAlignment, data.wide ? Text.AlignLeft : Text.AlignHCenter)
+            compare(findChild(frame, "accountText").visible, data.wide)
+        }
+
+        function test_tabsDisabledUntilReady_data() {
+            return [
+                { tag: "consent", state: "consent", enabled: false },
+                { tag: "onboarding", state: "onboarding", enabled: false },
+                { tag: "ready", state: "ready", enabled: true }
+            ]
+        }
+        function test_tabsDisabledUntilReady(data) {
+            Fixture.reach(data.state)
+            const frame = frameOf(1280)
+            for (let i = 0; i < 4; ++i) {
+                const tab = findChild(frame, "tab" + i)
+                verify(tab.visible)
+                compare(tab.enabled, data.enabled)
+            }
+        }
+
+        function test_maximizeCaptionFollowsWindowEvents() {
+            Fixture.reach("ready")
+            const frame = frameOf(1280)
+            const button = findChild(frame, "maximizeButton")
+            const strip = findChild(frame, "topResizeStrip")
+            compare(button.label, "Ekranı kapla")
+            verify(strip.visible)
+            compare(strip.width, 1280 - 132)
+
+            mouseClick(button)
+            compare(Fixture.lastWindowCall, "maximize")
+            compare(button.label, "Ekranı kapla") // not before the window got there
+            Fixture.raiseMaximized()
+            compare(button.label, "Önceki boyuta getir")
+            verify(!strip.visible)
+
+            mouseDoubleClickSequence(findChild(frame, "titleArea"))
+            compare(Fixture.lastWindowCall, "unmaximize")
+            compare(button.label, "Önceki boyuta getir")
+            Fixture.raiseUnmaximized()
+            compare(button.label, "Ekranı kapla")
+            verify(strip.visible)
+        }
+
+        function test_accountButtonWithoutName() {
+            Fixture.reach("signedOut")
+            const frame = createTemporaryObject(framedShell, root, { width: 1280 })
+            const button = findChild(frame, "accountButton")
+            compare(button.Accessible.name, "Hesap menüsü")
+            compare(findChild(frame, "accountText").text, "Hesap")
+        }
+
+        function test_accountMenu() {
+            Fixture.reach("ready")
+            const frame = frameOf(1280)
+            const button = findChild(frame, "accountButton")
+            compare(button.Accessible.name, "Kahve Durağı, hesap menüsü")
+            mouseClick(button)
+            const dialog = findChild(button, "accountMenuDialog")
+            tryCompare(dialog, "opened", true)
+            compare(findChild(dialog.contentItem, "menuName").text, "Kahve Durağı")
+            compare(findChild(dialog.contentItem, "menuUserName").text, "Ayşe Demir")
+            const entry = findChild(dialog.contentItem, "menuEntry0")
+            compare(entry.Accessible.name, "Bağlı hesaplar")
+            mouseClick(entry)
+            tryCompare(dialog, "visible", false)
+            compare(Fixture.path, "/hesaplar")
+        }
+    }
+}
