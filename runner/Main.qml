@@ -29,6 +29,7 @@ Window {
             sourceComponent: DesktopFrame {
                 id: frame
                 model: window.frame
+                clipCorners: window.root.page !== "loading"
 
                 Loader {
                     anchors.fill: parent
@@ -50,6 +51,7 @@ Window {
     Component {
         id: loadingPage
         Rectangle {
+            radius: 14
             color: Theme.at.surface
             LoadingState { anchors.centerIn: parent; text: "Yükleniyor" }
         }

@@ -20,9 +20,19 @@ private Q_SLOTS:
         QCOMPARE(control.prepared.minimumSize, QSize(960, 640));
         QCOMPARE(control.prepared.title, QStringLiteral("Quorvanel Radari Devid"));
         QVERIFY(setup.window->maximized());
-        // This machine has Qt WebEngine with its helper; the version is Chromium's.
+        // This machine has Qt WebEngine with its helper process.
         QVERIFY(setup.runtimeVersion.has_value());
         QVERIFY(setup.runtimeVersion->contains(u'.'));
+    }
+
+    // Without the engine's helper process no page can be shown: no runtime, and start-up goes on.
+    void missingWebRuntimeIsNone() {
+        qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
+        FakeWindowControl control;
+        const DesktopSetup setup = wait(DesktopSetup::start(control));
+        qunsetenv("QTWEBENGINEPROCESS_PATH");
+        QVERIFY(setup.window);
+        QCOMPARE(setup.runtimeVersion, std::nullopt);
     }
 
     void maximizedFollowsTheWindowsEventsOnly() {

@@ -9,6 +9,7 @@ Item {
     required property DesktopFrameModel model
     // The page fills the route area (anchors.fill: parent).
     default property alias page: route.page
+    property alias clipCorners: route.clipCorners
     readonly property Item backdrop: backdrop
 
     DesktopBackdrop {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Quorvanel
 
 // Frames the page by its path: pages of their own in a centred card with the glass shadows, the
@@ -9,6 +10,15 @@ Item {
     required property real maxWidth
     // The page fills the area (anchors.fill: parent).
     default property alias page: holder.data
+    // A page that keeps to the card's rounded shape itself spares the clip.
+    property bool clipCorners: true
+    // The shadows join one frame after the first: the first frame of the window comes sooner.
+    property bool shadowsShown: false
+    Connections {
+        target: area.Window.window
+        enabled: !area.shadowsShown
+        function onFrameSwapped() { area.shadowsShown = true }
+    }
 
     Item {
         id: frame
@@ -18,7 +28,7 @@ Item {
         x: (area.width - width) / 2
 
         Repeater {
-            model: area.card ? Theme.glass.shadows : []
+            model: area.card && area.shadowsShown ? Theme.glass.shadows : []
             delegate: BoxShadow {
                 required property var modelData
                 shadow: modelData
@@ -31,7 +41,7 @@ Item {
         Item {
             id: holder
             anchors.fill: parent
-            layer.enabled: area.card
+            layer.enabled: area.card && area.clipCorners
             layer.smooth: true
             layer.effect: ShaderEffect {
                 property real radius: 14
