@@ -16,10 +16,13 @@
 
 #include <QCoroTask>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -56,6 +59,12 @@ int main(int argc, char** argv) {
     attachToParentConsole();
     const ThreadApartment apartment;
 
+    // Turkish throughout, the toolkit's own texts of its standard controls included.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTexts);
     loadAppFonts();
     QNetworkAccessManager http;
     PluginSecureStore store(settings.applicationId);

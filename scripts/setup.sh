@@ -13,6 +13,7 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev libsimdjson-dev nlohmann-json3-dev
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-material-design-icons-iconfont
+  qt6-translations-l10n
   xvfb xauth openbox xdg-utils x11-utils imagemagick xdotool
   dbus dbus-x11 gnome-keyring libsecret-1-0
 )
