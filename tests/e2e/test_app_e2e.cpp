@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,24 @@ void press(const QString& key) {
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), id, key});
 }
 
+// The window's size and position as the window manager has them ("WIDTH=…", "X=…").
+QMap<QString, int> geometry(const QString& id) {
+    QString shell;
+    run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id},
+        &shell);
+    QMap<QString, int> values;
+    for (const QString& line : shell.split(u'\n'))
+        values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+    return values;
+}
+
+// Clicks (or double-clicks) at a point of the window.
+void clickAt(const QString& id, int x, int y, int clicks = 1) {
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(x), QString::number(y),
+         QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("1")});
+}
+
 } // namespace
 
 class TestAppE2e : public QObject {
@@ -176,6 +195,30 @@ private Q_SLOTS:
                      QStringLiteral("quorvanel.app: link com.quorvanel.social://connection-callback")),
                  qPrintable(first.output()));
         QCOMPARE(first.process().state(), QProcess::Running);
+    }
+
+    // The title bar drawn by the app drives the real window: maximise, double-click back, drag.
+    void titleBarControlsTheWindow() {
+        DemoServiceProcess service;
+        RunningApp app(service.origin(), {});
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(app.output()));
+        QTest::qWait(500);
+        const QString id = windowId();
+        QCOMPARE(geometry(id).value("WIDTH"), 1280);
+        QCOMPARE(geometry(id).value("HEIGHT"), 800);
+
+        clickAt(id, 1280 - 66, 22); // "Ekranı kapla"
+        QTRY_COMPARE(geometry(id).value("WIDTH"), 1400);
+        clickAt(id, 300, 22, 2);
+        QTRY_COMPARE(geometry(id).value("WIDTH"), 1280);
+
+        const int left = geometry(id).value("X");
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id, "300",
+                                        "22", QStringLiteral("mousedown"), QStringLiteral("1")});
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), "--", "20", "0"});
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), "--", "40", "0"});
+        run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_VERIFY(geometry(id).value("X") > left + 30);
     }
 
     void closingTheWindowEndsWithZero() {

@@ -19,24 +19,35 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Text {
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 16
-                width: parent.width - 32
-                elide: Text.ElideRight
-                textFormat: Text.StyledText
-                font: Theme.bodyFont(14)
-                color: Theme.dark ? "white" : Theme.at.ink
-                text: "<font color='" + (Theme.dark ? Theme.at.nightAccent : Theme.at.accent)
-                      + "'><b>Quorvanel </b></font>Radari Devid"
                 Accessible.role: Accessible.Heading
                 Accessible.name: "Quorvanel Radari Devid"
+                Text {
+                    text: "Quorvanel "
+                    font: Theme.bodyFont(14, Font.DemiBold)
+                    color: Theme.dark ? Theme.at.nightAccent : Theme.at.accent
+                    Accessible.ignored: true
+                }
+                Text {
+                    text: "Radari Devid"
+                    font: Theme.bodyFont(14)
+                    color: Theme.dark ? "white" : Theme.at.ink
+                    Accessible.ignored: true
+                }
             }
 
+            // The move starts once the pointer travels, so a double click still reaches the window.
             MouseArea {
+                property point pressedAt
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton
-                onPressed: bar.model.window.startDragging()
+                onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: mouse => {
+                    if (pressed && Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) > 3)
+                        bar.model.window.startDragging()
+                }
                 onDoubleClicked: bar.model.window.toggleMaximize()
             }
         }
