@@ -15,12 +15,17 @@ target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_windo
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
+# What the Quick test mains and the screenshot sheets share.
+add_library(qml_support STATIC qml/quick_test_setup.h qml/quick_test_setup.cpp qml/sheet_shot.h qml/sheet_shot.cpp)
+target_include_directories(qml_support PUBLIC qml)
+target_link_libraries(qml_support PUBLIC app_ui Qt6::Test PRIVATE quorvanel_warnings)
+
 add_library(qml_fixture STATIC qml/qml_fixture.h qml/qml_fixture.cpp support/fake_platform_flags.h support/fake_display_timer.h)
 target_include_directories(qml_fixture PUBLIC qml)
 target_link_libraries(qml_fixture PUBLIC app_ui test_support PRIVATE quorvanel_warnings)
 
 add_executable(test_qml_widgets qml/qml_test_main.cpp)
-target_link_libraries(test_qml_widgets PRIVATE qml_fixture app_uiplugin Qt6::QuickTest quorvanel_warnings)
+target_link_libraries(test_qml_widgets PRIVATE qml_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_widgets COMMAND test_qml_widgets -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/tst_widgets.qml)
 set_tests_properties(test_qml_widgets PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
@@ -37,12 +42,12 @@ target_include_directories(sign_in_fixture PUBLIC qml/sign_in)
 target_link_libraries(sign_in_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
 
 add_executable(test_qml_sign_in qml/sign_in/sign_in_test_main.cpp)
-target_link_libraries(test_qml_sign_in PRIVATE sign_in_fixture app_uiplugin Qt6::QuickTest quorvanel_warnings)
+target_link_libraries(test_qml_sign_in PRIVATE sign_in_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_sign_in COMMAND test_qml_sign_in -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/sign_in)
 set_tests_properties(test_qml_sign_in PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 add_executable(sign_in_sheet qml/sign_in/sign_in_sheet.cpp)
-target_link_libraries(sign_in_sheet PRIVATE sign_in_fixture app_uiplugin quorvanel_warnings)
+target_link_libraries(sign_in_sheet PRIVATE sign_in_fixture qml_support app_uiplugin quorvanel_warnings)
 add_test(NAME screenshot_sign_in
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:sign_in_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_sign_in PROPERTIES TIMEOUT 120)
@@ -80,12 +85,12 @@ target_include_directories(frame_fixture PUBLIC qml/desktop)
 target_link_libraries(frame_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
 
 add_executable(test_qml_frame qml/desktop/frame_test_main.cpp)
-target_link_libraries(test_qml_frame PRIVATE frame_fixture app_uiplugin Qt6::QuickTest quorvanel_warnings)
+target_link_libraries(test_qml_frame PRIVATE frame_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_frame COMMAND test_qml_frame -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/desktop)
 set_tests_properties(test_qml_frame PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 add_executable(frame_sheet qml/desktop/frame_sheet.cpp)
-target_link_libraries(frame_sheet PRIVATE frame_fixture app_uiplugin quorvanel_warnings)
+target_link_libraries(frame_sheet PRIVATE frame_fixture qml_support app_uiplugin quorvanel_warnings)
 add_test(NAME screenshot_frame
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:frame_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_frame PROPERTIES TIMEOUT 180)

@@ -2,14 +2,12 @@
 // look at. Usage: frame_sheet <output folder>
 
 #include "frame_fixture.h"
+#include "sheet_shot.h"
 #include "ui/core/theme/app_fonts.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -59,37 +57,18 @@ int main(int argc, char** argv) {
         fixture.setDark(dark);
         for (const Shot& shot : shots) {
             fixture.reach(QString::fromLatin1(shot.state));
-            QQuickView view(&engine, nullptr);
-            QQmlComponent component(&engine);
-            component.setData(page, QUrl(QStringLiteral("qrc:/frame_sheet.qml")));
-            auto* root = qobject_cast<QQuickItem*>(component.create());
-            if (!root) {
-                qCritical() << component.errors();
-                return 1;
-            }
-            root->setSize(QSizeF(shot.width, 800));
-            view.setContent(QUrl(), &component, root);
-            view.resize(shot.width, 800);
-            view.show();
-            if (!QTest::qWaitForWindowExposed(&view))
-                return 1;
-            QTest::qWait(300); // the frame follows the router's path a turn late
-            if (shot.menu) {
-                auto* button = root->findChild<QQuickItem*>(QStringLiteral("accountButton"));
-                if (button)
-                    QMetaObject::invokeMethod(button, "clicked");
-            }
-            QTest::qWait(900); // fonts, layout and the popup settle
             const QString name =
                 QStringLiteral("frame-%1%2-%3-%4.png")
                     .arg(QString::fromLatin1(shot.state), shot.menu ? QStringLiteral("-menu") : QString())
                     .arg(shot.width)
                     .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-            const QImage image = view.grabWindow();
-            if (image.isNull() || !image.save(out.filePath(name)))
+            const auto openMenu = [&shot](QQuickItem& root) {
+                if (auto* button = root.findChild<QQuickItem*>(QStringLiteral("accountButton"));
+                    button && shot.menu)
+                    QMetaObject::invokeMethod(button, "clicked");
+            };
+            if (!saveSheetShot(engine, page, QSize(shot.width, 800), out.filePath(name), {}, openMenu))
                 ++failures;
-            else
-                qInfo("%s", qPrintable(out.filePath(name)));
         }
     }
     return failures;

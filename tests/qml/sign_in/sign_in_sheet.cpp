@@ -1,15 +1,13 @@
 // Renders the sign-in page and the consent notice in light and dark and saves PNGs to look at.
 // Usage: sign_in_sheet <output folder>
 
+#include "sheet_shot.h"
 #include "sign_in_fixture.h"
 #include "ui/core/theme/app_fonts.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -53,29 +51,14 @@ int main(int argc, char** argv) {
         fixture.setDark(dark);
         for (const auto& [which, state] : shots) {
             fixture.reach(QString::fromLatin1(state));
-            QQuickView view(&engine, nullptr);
-            QQmlComponent component(&engine);
-            component.setData(page, QUrl(QStringLiteral("qrc:/sheet.qml")));
-            auto* root = qobject_cast<QQuickItem*>(component.create());
-            if (!root) {
-                qCritical() << component.errors();
-                return 1;
-            }
-            root->setProperty("which", QString::fromLatin1(which));
-            view.setContent(QUrl(), &component, root);
-            view.resize(1000, 820);
-            view.show();
-            if (!QTest::qWaitForWindowExposed(&view))
-                return 1;
-            QTest::qWait(1000); // fonts, layout and the backdrop settle
             const QString name = QStringLiteral("%1-%2-%3.png")
                                      .arg(QString::fromLatin1(which), QString::fromLatin1(state),
                                           dark ? QStringLiteral("dark") : QStringLiteral("light"));
-            const QImage image = view.grabWindow();
-            if (image.isNull() || !image.save(out.filePath(name)))
+            const auto choose = [which](QQuickItem& root) {
+                root.setProperty("which", QString::fromLatin1(which));
+            };
+            if (!saveSheetShot(engine, page, QSize(1000, 820), out.filePath(name), choose))
                 ++failures;
-            else
-                qInfo("%s", qPrintable(out.filePath(name)));
         }
     }
     return failures;
