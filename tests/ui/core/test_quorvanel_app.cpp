@@ -1,0 +1,69 @@
+#include "app.h"
+#include "fake_browser.h"
+#include "memory_secure_store.h"
+#include "plan_service.h"
+#include "quorvanel_app.h"
+#include "wait.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+// The application's composition over a loopback service, as the runner builds it.
+struct AppUnderTest {
+    AppUnderTest()
+        : dependencies(browser, http, links, store,
+                       Settings{.serviceOrigin = server.origin(),
+                                .applicationId = QStringLiteral("com.quorvanel.social"),
+                                .clientKind = QStringLiteral("desktop"),
+                                .windowClass = {}}) {}
+
+    QNetworkAccessManager http;
+    LoopbackServer server;
+    PlanService service{server};
+    MemorySecureStore store;
+    FakeBrowser browser;
+    DeepLinks links;
+    AppDependencies dependencies;
+};
+
+class TestQuorvanelApp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A sign-in return that arrives while the app starts waits until the session is restored.
+    void linkWaitsForTheStart() {
+        AppUnderTest t;
+        t.store.values[AuthRepository::verifierKey] = QStringLiteral("v1");
+        QuorvanelAppState state(t.dependencies);
+        Q_EMIT t.links.received(QUrl(QStringLiteral("com.quorvanel.social://login-callback?code=c1")));
+        QTest::qWait(50);
+        QVERIFY(!t.store.log.contains(QStringLiteral("read auth.verifier")));
+
+        state.start();
+        QTRY_VERIFY(t.store.log.contains(QStringLiteral("delete auth.verifier")));
+        const auto restored = t.store.log.indexOf(QStringLiteral("read auth.access"));
+        QVERIFY(restored >= 0);
+        QVERIFY(restored < t.store.log.indexOf(QStringLiteral("read auth.verifier")));
+        QVERIFY(state.started());
+    }
+
+    void openWebCarriesTheWholePath() {
+        AppUnderTest t;
+        t.store.values[AuthRepository::accessKey] = QStringLiteral("a");
+        t.store.values[AuthRepository::refreshKey] = QStringLiteral("r");
+        QuorvanelAppState state(t.dependencies);
+        state.start();
+        QTRY_VERIFY(state.started());
+        Router& router = t.dependencies.router();
+        auto closed = t.dependencies.openWeb(QStringLiteral("/sosyal?film=1"));
+        QCOMPARE(router.location(), QStringLiteral("/web?next=%2Fsosyal%3Ffilm%3D1"));
+        QCOMPARE(queryValueOf(router.location(), QStringLiteral("next")), QStringLiteral("/sosyal?film=1"));
+        router.pop();
+        wait(std::move(closed));
+        QCOMPARE(router.path(), QStringLiteral("/"));
+    }
+};
+
+QTEST_MAIN(TestQuorvanelApp)
+
+#include "test_quorvanel_app.moc"
