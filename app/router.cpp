@@ -2,6 +2,7 @@
 
 #include <QCoroSignal>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -61,14 +62,11 @@ QString Router::path() const {
     return pathOf(location());
 }
 
-QUrlQuery Router::query() const {
-    return QUrlQuery(QUrl(location()).query());
+RoutePage Router::page() const {
+    return _redirectsExhausted ? RoutePage::notFound : pageOf(path());
 }
 
-RoutePage Router::page() const {
-    if (_redirectsExhausted)
-        return RoutePage::notFound;
-    const QString current = path();
+RoutePage Router::pageOf(const QString& current) {
     if (current == loadingPath)
         return RoutePage::loading;
     if (current == signInPath)

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrlQuery>
 #include <array>
 #include <functional>
 #include <map>
@@ -38,8 +37,9 @@ public:
     // The current location (path and query) and what it shows.
     QString location() const;
     QString path() const;
-    QUrlQuery query() const;
     RoutePage page() const;
+    // What a path shows, whatever the session.
+    static RoutePage pageOf(const QString& path);
     int branch() const { return _branch; }
     // The stack of one branch, its first page first.
     const QStringList& branchStack(int index) const { return _branches.at(static_cast<size_t>(index)); }

@@ -10,7 +10,6 @@ Item {
     // The page fills the route area (anchors.fill: parent).
     default property alias page: route.page
     property alias clipCorners: route.clipCorners
-    readonly property Item backdrop: backdrop
 
     DesktopBackdrop {
         id: backdrop

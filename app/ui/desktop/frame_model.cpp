@@ -5,12 +5,18 @@
 #include <QTimer>
 
 RouteFraming routeFramingFor(const QString& path) {
-    if (path == u"/giris" || path == u"/yukleniyor")
+    switch (Router::pageOf(path)) {
+    case RoutePage::signIn:
+    case RoutePage::loading:
         return {.card = true, .maxWidth = 544};
-    if (path == u"/hesaplar")
+    case RoutePage::accounts:
         return {.card = true, .maxWidth = 768};
-    if (path == u"/web")
+    case RoutePage::web:
         return {.card = true};
+    case RoutePage::shell:
+    case RoutePage::notFound:
+        break;
+    }
     return {};
 }
 

@@ -18,6 +18,8 @@ RootModel::RootModel(AppDependencies& dependencies)
 }
 
 void RootModel::_logChanges() {
+    if (!appLog().isInfoEnabled())
+        return;
     const QString path = _dependencies.router().path();
     if (path != _loggedPath) {
         _loggedPath = path;

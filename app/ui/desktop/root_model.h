@@ -18,7 +18,6 @@ class RootModel final : public QObject {
     Q_PROPERTY(SignInViewModel* signIn READ signIn CONSTANT)
     Q_PROPERTY(ShellModel* shell READ shell CONSTANT)
     Q_PROPERTY(QObject* toast READ toast CONSTANT)
-    Q_PROPERTY(Router* router READ router CONSTANT)
 public:
     explicit RootModel(AppDependencies& dependencies);
 
@@ -26,7 +25,6 @@ public:
     SignInViewModel* signIn() { return &_signIn; }
     ShellModel* shell() { return &_shell; }
     QObject* toast() { return &_dependencies.plan.toast(); }
-    Router* router() { return &_dependencies.router(); }
 
     // Closes a page of its own ("/hesaplar", "/web").
     Q_INVOKABLE void back() { _dependencies.router().pop(); }

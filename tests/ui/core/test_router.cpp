@@ -139,8 +139,7 @@ private Q_SLOTS:
             flag = true;
         }(*_router, done);
         QCOMPARE(_router->page(), RoutePage::web);
-        QCOMPARE(_router->query().queryItemValue("next", QUrl::FullyDecoded),
-                 QStringLiteral("/sosyal?film=1"));
+        QCOMPARE(queryValueOf(_router->location(), QStringLiteral("next")), QStringLiteral("/sosyal?film=1"));
         _router->push(QStringLiteral("/hesaplar"));
         QCOMPARE(_router->page(), RoutePage::accounts);
         _router->pop();
