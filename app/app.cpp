@@ -17,7 +17,11 @@ AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessM
     , render(auth, plans)
     , plan(TurkeyClock(), connections, plans, render)
     , account(api)
-    , app(account, auth, plan, plans, store) {}
+    , app(account, auth, plan, plans, store) {
+    QObject::connect(&auth, &AuthRepository::sessionNotKept, &plan, [this](const QString& message) {
+        plan.toast().set(Toast{message, {}, {}});
+    });
+}
 
 Router& AppDependencies::router() {
     // The showcase screen takes "tarih", "saat" and "tur" once it exists; until then nothing listens.

@@ -4,6 +4,7 @@
 #include "util/detached.h"
 
 #include <QCoroSignal>
+#include <QScopeGuard>
 
 QuorvanelAppState::QuorvanelAppState(AppDependencies& dependencies)
     : _dependencies(dependencies) {
@@ -20,10 +21,13 @@ void QuorvanelAppState::start() {
 }
 
 QCoro::Task<> QuorvanelAppState::_start() {
+    // However the start ends, the links waiting for it are let through.
+    const auto release = qScopeGuard([this] {
+        _startedDone = true;
+        Q_EMIT _started.landed();
+    });
     co_await _dependencies.app.loadTheme();
     co_await _dependencies.auth.restore();
-    _startedDone = true;
-    Q_EMIT _started.landed();
 }
 
 QCoro::Task<> QuorvanelAppState::_onLink(QUrl link) {

@@ -182,7 +182,7 @@ void Router::goBranch(int index) {
         return;
     QStringList& stack = _branches.at(static_cast<size_t>(index));
     if (index == _branch && _stack.size() == 1 && _stack.back().location.isEmpty())
-        stack = {stack.front()}; // the current tab tapped again
+        stack = {branchRoots.at(static_cast<size_t>(index))}; // the current tab tapped again: its first page
     _land(_resolve(stack.back()), false);
 }
 

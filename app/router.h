@@ -41,6 +41,8 @@ public:
     // What a path shows, whatever the session.
     static RoutePage pageOf(const QString& path);
     int branch() const { return _branch; }
+    // The shell lies at the bottom of the stack: shown, or under a pushed page.
+    bool shellAlive() const { return _stack.front().location.isEmpty(); }
     // The stack of one branch, its first page first.
     const QStringList& branchStack(int index) const { return _branches.at(static_cast<size_t>(index)); }
 

@@ -1,8 +1,10 @@
 #include "settings.h"
 
+#include "data/services/safe_address.h"
 #include "settings_build.h"
 
 #include <QProcessEnvironment>
+#include <QUrl>
 
 namespace {
 
@@ -39,4 +41,14 @@ Settings Settings::fromEnvironment(const QStringList& arguments) {
         fromView(buildsettings::clientKind),
         fromView(buildsettings::windowClass),
     };
+}
+
+std::optional<QString> Settings::problem() const {
+    const QUrl origin(serviceOrigin, QUrl::StrictMode);
+    if (!isSecureOrLoopback(origin) || !origin.path().isEmpty() || origin.hasQuery() ||
+        origin.hasFragment() || !origin.userInfo().isEmpty())
+        return QStringLiteral("Hizmet adresi kabul edilmedi (%1): https ile başlayan bir adres olmalı; "
+                              "http yalnızca bu bilgisayardaki bir hizmet için kullanılabilir.")
+            .arg(serviceOrigin);
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Deployment settings. Defaults come from the build; environment variables override them, and the
 // command line (--service-origin=…) overrides both.
@@ -12,4 +13,8 @@ struct Settings {
     QString windowClass;
 
     static Settings fromEnvironment(const QStringList& arguments = {});
+
+    // Why the application cannot start with these settings, or nothing. The service is spoken to
+    // over https only; plain http is allowed to this computer (the demo service).
+    std::optional<QString> problem() const;
 };

@@ -20,11 +20,14 @@ Q_SIGNALS:
 template <class T> class SingleFlight {
 public:
     QCoro::Task<T> run(std::function<QCoro::Task<T>()> start) {
-        if (!_current) {
-            _current = std::make_shared<Flight>();
-            _fly(_current, start());
+        // Held here, not read back from `_current`: the operation may finish inside start(), and
+        // a finished flight is forgotten at once.
+        std::shared_ptr<Flight> flight = _current;
+        if (!flight) {
+            flight = std::make_shared<Flight>();
+            _current = flight;
+            _fly(flight, start());
         }
-        const auto flight = _current;
         if (!flight->done)
             co_await qCoro(&flight->signal, &FlightSignal::landed);
         if (flight->error)

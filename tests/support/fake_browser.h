@@ -10,7 +10,8 @@ public:
     bool refuse = false;
     std::vector<QUrl> opened;
 
-    QCoro::Task<bool> open(QUrl url) override {
+protected:
+    QCoro::Task<bool> _launch(QUrl url) override {
         opened.push_back(url);
         co_return !refuse;
     }

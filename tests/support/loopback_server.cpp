@@ -53,6 +53,12 @@ ScriptedAnswer ScriptedAnswer::trickle(QByteArray body, std::chrono::millisecond
     return answer;
 }
 
+ScriptedAnswer ScriptedAnswer::cut() {
+    ScriptedAnswer answer;
+    answer.behaviour = Behaviour::cut;
+    return answer;
+}
+
 ScriptedAnswer ScriptedAnswer::after(std::chrono::milliseconds wait) const {
     ScriptedAnswer answer = *this;
     answer.delay = wait;
@@ -121,6 +127,8 @@ void LoopbackServer::_read(QTcpSocket* socket) {
             answer = ScriptedAnswer::error(404, "not_found");
         }
         _answer(socket, answer);
+        if (answer.behaviour == ScriptedAnswer::Behaviour::cut)
+            return; // the socket and its buffer are gone
     }
 }
 
@@ -128,12 +136,16 @@ void LoopbackServer::_answer(QTcpSocket* socket, const ScriptedAnswer& answer) {
     using Behaviour = ScriptedAnswer::Behaviour;
     if (answer.behaviour == Behaviour::stallBeforeHeaders)
         return;
+    if (answer.behaviour == Behaviour::cut) {
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\n";
     if (!answer.contentType.isEmpty())
         head += "Content-Type: " + answer.contentType + "\r\n";
     if (answer.status != 204 && answer.status != 304)
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    head += "\r\n";
+    head += answer.extraHeaders + "\r\n";
 
     if (answer.behaviour == Behaviour::answer) {
         if (answer.delay.count() > 0)

@@ -34,6 +34,7 @@ struct ScriptedAnswer {
         stallBeforeHeaders, // never answers
         trickleBody,        // headers and half the body, the rest after `delay`
         dropMidBody,        // headers and half the body, then closes the connection
+        cut,                // closes the connection without answering
     };
 
     Behaviour behaviour = Behaviour::answer;
@@ -41,6 +42,7 @@ struct ScriptedAnswer {
     QByteArray contentType = "application/json";
     QByteArray body;
     std::chrono::milliseconds delay{0};
+    QByteArray extraHeaders; // whole header lines, each ending in "\r\n"
 
     static ScriptedAnswer json(int status, QByteArray body);
     static ScriptedAnswer error(int status, const QByteArray& code); // the service's error envelope
@@ -49,6 +51,7 @@ struct ScriptedAnswer {
     static ScriptedAnswer stall();
     static ScriptedAnswer dropMidBody(QByteArray body);
     static ScriptedAnswer trickle(QByteArray body, std::chrono::milliseconds delay);
+    static ScriptedAnswer cut();
     ScriptedAnswer after(std::chrono::milliseconds wait) const;
 };
 

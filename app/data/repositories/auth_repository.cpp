@@ -2,6 +2,7 @@
 
 #include "data/services/pkce.h"
 
+#include <QScopeGuard>
 #include <QUrlQuery>
 #include <array>
 
@@ -43,31 +44,75 @@ void AuthRepository::_set(AuthStatus status) {
 // ---- Session ------------------------------------------------------------------------------------
 
 QCoro::Task<> AuthRepository::restore() {
-    _access = co_await _store.read(accessKey);
-    _refresh = co_await _store.read(refreshKey);
-    const auto expires = co_await _store.read(expiresKey);
-    _expiresAt = parseInstant(expires);
+    try {
+        _access = co_await _store.read(accessKey);
+        _refresh = co_await _store.read(refreshKey);
+        _expiresAt = parseInstant(co_await _store.read(expiresKey));
+    } catch (const SecureStoreError&) {
+        // A store that cannot be read holds no session for us; the user can still sign in for
+        // this run.
+        _access.reset();
+        _refresh.reset();
+        _expiresAt.reset();
+        _errorText = storeUnreadableText;
+    }
     _set(_access && _refresh ? AuthStatus::signedIn : AuthStatus::signedOut);
 }
 
+void AuthRepository::_storeFailed() {
+    if (_storeFailureReported)
+        return;
+    _storeFailureReported = true;
+    Q_EMIT sessionNotKept(sessionNotKeptText);
+}
+
 QCoro::Task<> AuthRepository::_save(AuthTokens tokens) {
-    const QString access = QString::fromStdString(tokens.accessToken);
-    const QString refresh = QString::fromStdString(tokens.refreshToken);
-    const QString expires = QString::fromStdString(tokens.expiresAt);
-    co_await _store.write(refreshKey, refresh);
-    co_await _store.write(accessKey, access);
-    co_await _store.write(expiresKey, expires);
-    _access = access;
-    _refresh = refresh;
-    _expiresAt = parseInstant(expires);
+    // Memory is the running session; the store only lets the next start find it again.
+    _access = QString::fromStdString(tokens.accessToken);
+    _refresh = QString::fromStdString(tokens.refreshToken);
+    _expiresAt = parseInstant(QString::fromStdString(tokens.expiresAt));
+    // Named, not braced into the await: g++ 12 destroys such temporaries twice.
+    const std::array<QString, 3> values{*_refresh, *_access, QString::fromStdString(tokens.expiresAt)};
+    co_await _persist(_generation, values);
+}
+
+QCoro::Task<> AuthRepository::_persist(quint64 generation, std::array<QString, 3> values) {
+    const std::array<QString, 3> keys{refreshKey, accessKey, expiresKey};
+    try {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (_generation != generation)
+                break;
+            co_await _store.write(keys[i], values[i]);
+        }
+    } catch (const SecureStoreError&) {
+        _storeFailed();
+        co_return;
+    }
+    // Ended while writing: a write may have landed after the clearing's delete, so delete again,
+    // unless a new session has taken the store since.
+    if (_generation != generation && !_refresh) {
+        for (const QString& key : keys) {
+            try {
+                co_await _store.remove(key);
+            } catch (const SecureStoreError&) {
+                _storeFailed();
+            }
+        }
+    }
 }
 
 QCoro::Task<> AuthRepository::_clear() {
+    ++_generation;
     _access.reset();
     _refresh.reset();
     _expiresAt.reset();
-    for (const QString& key : sessionKeys)
-        co_await _store.remove(key);
+    for (const QString& key : sessionKeys) {
+        try {
+            co_await _store.remove(key);
+        } catch (const SecureStoreError&) {
+            _storeFailed();
+        }
+    }
 }
 
 QCoro::Task<std::optional<QString>> AuthRepository::accessToken() {
@@ -87,18 +132,25 @@ QCoro::Task<bool> AuthRepository::_refreshOnce() {
 QCoro::Task<bool> AuthRepository::_doRefresh() {
     if (!_refresh)
         co_return false;
+    const quint64 generation = _generation;
+    std::optional<AuthTokens> tokens;
     std::optional<ApiFailure> rejected;
     try {
         ApiRequest request{.body = wire::toJson(AuthRefreshBody{_refresh->toStdString()})};
-        const auto tokens = co_await _api.call<AuthTokens>(routes::authRefresh, std::move(request));
-        co_await _save(tokens);
-        co_return true;
+        tokens = co_await _api.call<AuthTokens>(routes::authRefresh, std::move(request));
     } catch (const ApiFailure& failure) {
         // Only a refusal of the refresh token itself ends the session; anything transient keeps it.
         if (failure.kind() != FailureKind::api || failure.status() >= 500 ||
             failure.code() == u"rate_limited")
             throw;
         rejected = failure;
+    }
+    // The session ended while the service answered (a sign-out): whatever came back is not ours.
+    if (_generation != generation)
+        co_return false;
+    if (tokens) {
+        co_await _save(std::move(*tokens));
+        co_return true;
     }
     co_await _clear();
     _set(rejected->code() == u"invite_only" ? AuthStatus::inviteOnly : AuthStatus::signedOut);
@@ -122,10 +174,23 @@ void AuthRepository::inviteOnlyAnswered() {
 // ---- Sign-in --------------------------------------------------------------------------------------
 
 QCoro::Task<> AuthRepository::signIn() {
+    // One attempt at a time: a second press while one starts or waits for the browser is ignored.
+    if (_signInStarting || _status == AuthStatus::signingIn)
+        co_return;
+    _signInStarting = true;
     const Pkce pkce = Pkce::generate();
-    co_await _store.write(verifierKey, pkce.verifier);
+    try {
+        co_await _store.write(verifierKey, pkce.verifier);
+    } catch (const SecureStoreError&) {
+        // Without the store the verifier has nowhere safe to wait for the link.
+        _signInStarting = false;
+        _errorText = signInNeedsStoreText;
+        _set(AuthStatus::signedOut);
+        co_return;
+    }
     _errorText.reset();
     _set(AuthStatus::signingIn);
+    _signInStarting = false;
 
     const QUrl url = _api.urlFor(
         routes::authStart, {},
@@ -138,7 +203,11 @@ QCoro::Task<> AuthRepository::signIn() {
     }
     if (opened)
         co_return;
-    co_await _store.remove(verifierKey);
+    try {
+        co_await _store.remove(verifierKey);
+    } catch (const SecureStoreError&) {
+        // The verifier stays until the next clearing; a link for it can only come from this sign-in.
+    }
     _errorText = errorMessageTr(u"upstream_error");
     _set(AuthStatus::signedOut);
 }
@@ -152,10 +221,28 @@ void AuthRepository::signInAbandoned() {
 QCoro::Task<bool> AuthRepository::handleLink(QUrl link) {
     if (link.scheme() != _config.applicationId.toLower() || link.host() != u"login-callback")
         co_return false;
-    const auto verifier = co_await _store.read(verifierKey);
+    // Claimed before the first wait: a second return link while this one is completed is ignored,
+    // so a verifier is never used twice.
+    if (_linkInHand)
+        co_return true;
+    _linkInHand = true;
+    const auto release = qScopeGuard([this] { _linkInHand = false; });
+
+    std::optional<QString> verifier;
+    try {
+        verifier = co_await _store.read(verifierKey);
+    } catch (const SecureStoreError&) {
+        _errorText = signInNeedsStoreText;
+        _set(AuthStatus::signedOut);
+        co_return true;
+    }
     if (!verifier)
         co_return true; // nothing of ours is waiting, or the link was used already
-    co_await _store.remove(verifierKey);
+    try {
+        co_await _store.remove(verifierKey);
+    } catch (const SecureStoreError&) {
+        _storeFailed();
+    }
 
     const QString code = QUrlQuery(link).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     if (code.isEmpty()) {
@@ -164,23 +251,26 @@ QCoro::Task<bool> AuthRepository::handleLink(QUrl link) {
         co_return true;
     }
 
+    const quint64 generation = _generation;
+    std::optional<AuthTokens> tokens;
     std::optional<ApiFailure> refused;
     try {
         ApiRequest request{.body = wire::toJson(AuthTokenBody{code.toStdString(), verifier->toStdString()})};
-        const auto tokens = co_await _api.call<AuthTokens>(routes::authToken, std::move(request));
-        co_await _save(tokens);
-        _errorText.reset();
-        _set(AuthStatus::signedIn);
+        tokens = co_await _api.call<AuthTokens>(routes::authToken, std::move(request));
     } catch (const ApiFailure& failure) {
         refused = failure;
     }
-    if (refused) {
-        if (refused->code() == u"invite_only") {
-            _set(AuthStatus::inviteOnly);
-        } else {
-            _errorText = refused->message();
-            _set(AuthStatus::signedOut);
-        }
+    if (_generation != generation)
+        co_return true; // signed out meanwhile
+    if (tokens) {
+        co_await _save(std::move(*tokens));
+        _errorText.reset();
+        _set(AuthStatus::signedIn);
+    } else if (refused->code() == u"invite_only") {
+        _set(AuthStatus::inviteOnly);
+    } else {
+        _errorText = refused->message();
+        _set(AuthStatus::signedOut);
     }
     co_return true;
 }
@@ -217,15 +307,14 @@ QUrl AuthRepository::handoffUrl(const QString& code, const QString& next) const 
 }
 
 QCoro::Task<> AuthRepository::signOut() {
-    if (_access) {
-        try {
-            ApiRequest request{.headers = bearer(*_access)};
-            co_await _api.send(routes::authSignOut, std::move(request));
-        } catch (const ApiFailure&) {
-            // The local session ends whatever the service answered.
-        }
-    }
+    // The session ends here at once; the service is told afterwards with the token it issued, and
+    // nobody waits for its answer.
+    const std::optional<QString> token = _access;
     co_await _clear();
     _errorText.reset();
     _set(AuthStatus::signedOut);
+    if (token) {
+        ApiRequest notice{.headers = bearer(*token)};
+        _api.sendAndForget(routes::authSignOut, std::move(notice));
+    }
 }

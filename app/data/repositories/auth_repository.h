@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -54,6 +55,14 @@ public:
     QUrl handoffUrl(const QString& code, const QString& next) const;
     QCoro::Task<> signOut();
 
+    // Turkish texts of a secure store that cannot be used.
+    static inline const QString storeUnreadableText =
+        QStringLiteral("Anahtar zinciri açılamadı; oturumunuz bu bilgisayarda hatırlanamıyor.");
+    static inline const QString signInNeedsStoreText =
+        QStringLiteral("Giriş başlatılamadı: anahtar zinciri kullanılamıyor.");
+    static inline const QString sessionNotKeptText = QStringLiteral(
+        "Oturum bu bilgisayarda saklanamadı; uygulamayı kapatınca yeniden giriş yapmanız gerekecek.");
+
     // Stored keys.
     static inline const QString accessKey = QStringLiteral("auth.access");
     static inline const QString refreshKey = QStringLiteral("auth.refresh");
@@ -62,6 +71,9 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The running session could not be written to the store: it lives in memory until the app
+    // ends. Sent once per run.
+    void sessionNotKept(const QString& message);
 
 private:
     QCoro::Task<> _save(AuthTokens tokens);
@@ -70,6 +82,8 @@ private:
     QCoro::Task<bool> _refreshOnce();
     QCoro::Task<bool> _doRefresh();
     QCoro::Task<HandoffResult> _handoff(QString token);
+    QCoro::Task<> _persist(quint64 generation, std::array<QString, 3> values);
+    void _storeFailed();
 
     ExternalBrowser& _browser;
     SecureStore& _store;
@@ -83,4 +97,9 @@ private:
     std::optional<QString> _refresh;
     std::optional<QDateTime> _expiresAt;
     SingleFlight<bool> _refreshing;
+    // Counts the ends of sessions, so an answer that arrives after one is dropped.
+    quint64 _generation = 0;
+    bool _signInStarting = false; // between a press and the browser opening
+    bool _linkInHand = false;     // a sign-in return is being completed
+    bool _storeFailureReported = false;
 };

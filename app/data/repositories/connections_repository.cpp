@@ -1,5 +1,7 @@
 #include "connections_repository.h"
 
+#include "data/services/safe_address.h"
+
 namespace {
 
 PathValues providerPath(const QString& ws, const QString& provider) {
@@ -13,7 +15,8 @@ ConnectionsRepository::ConnectionsRepository(ApiClient& client, ExternalBrowser&
     , _browser(browser) {}
 
 HeaderValues ConnectionsRepository::_pendingHeader() const {
-    if (!pending)
+    // The token came in a link from outside: only plain token characters may become a header.
+    if (!pending || !isPlainToken(*pending))
         return {};
     return {{"X-Connection-Pending", pending->toUtf8()}};
 }

@@ -2,12 +2,15 @@
 
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -21,11 +24,37 @@ QByteArray queryComponent(const QString& value) {
     return QUrl::toPercentEncoding(value, QByteArrayLiteral(" ")).replace(' ', '+');
 }
 
-// Failures below the HTTP layer: no complete answer arrived.
+// Failures below the HTTP layer: no complete answer arrived. A resend the HTTP layer could not make
+// (the body of a call that must not be repeated) is one of them.
 bool isTransportFailure(QNetworkReply::NetworkError error) {
     return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
-           error == QNetworkReply::ProtocolFailure;
+           error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ContentReSendError;
 }
+
+// A request body that can be read once and never rewound.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data)
+        : _data(std::move(data)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return _data.size() - _read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* into, qint64 most) override {
+        const qint64 count = std::min(most, _data.size() - _read);
+        std::memcpy(into, _data.constData() + _read, static_cast<std::size_t>(count));
+        _read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _data;
+    qint64 _read = 0;
+};
 
 struct ReplyDeleter {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
@@ -64,6 +93,25 @@ QString newActionKey() {
                                hex.mid(16, 4) + '-' + hex.mid(20));
 }
 
+// One attempt's request: the headers in their order, no redirects followed and no cookies kept.
+QNetworkRequest prepared(const QUrl& url, const std::optional<QString>& token,
+                         const std::optional<QString>& key, const ApiRequest& request) {
+    QNetworkRequest httpRequest(url);
+    httpRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    httpRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    httpRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    httpRequest.setRawHeader("Accept", "application/json");
+    if (token)
+        httpRequest.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    if (key)
+        httpRequest.setRawHeader("Idempotency-Key", key->toUtf8());
+    for (const auto& [name, value] : request.headers)
+        httpRequest.setRawHeader(name, value);
+    if (request.body)
+        httpRequest.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    return httpRequest;
+}
+
 // What one attempt brought back.
 struct ApiClient::Answer {
     bool networkFailure = false;
@@ -80,29 +128,51 @@ ApiClient::ApiClient(QNetworkAccessManager& client, SessionTokens& tokens, QStri
     , _timeout(timeout)
     , _retryStep(retryStep) {}
 
-QCoro::Task<ApiClient::Answer> ApiClient::_exchange(const QNetworkRequest& request, QByteArray method,
-                                                    QByteArray body) {
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_client.sendCustomRequest(request, method, body));
+QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QNetworkRequest request, QByteArray method,
+                                                    QByteArray body, bool repeatable) {
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
+    if (repeatable) {
+        reply.reset(_client.sendCustomRequest(request, method, body));
+    } else {
+        // The HTTP layer resends a request by itself when a connection closes before the answer;
+        // a body it cannot rewind makes that resend fail instead of repeating the call.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        auto* once = new OneShotBody(body);
+        reply.reset(_client.sendCustomRequest(request, method, once));
+        once->setParent(reply.get());
+    }
 
-    // The time limit covers the wait for the response headers only; the body may trickle in.
-    bool timedOut = false;
-    QTimer headersTimer;
-    headersTimer.setSingleShot(true);
-    headersTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&headersTimer, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
-        timedOut = true;
+    // The response headers must come within the time-out; the body within a deadline of its own
+    // and under a size cap, so a slow or endless answer cannot hold the caller (or a shared
+    // refresh) forever.
+    bool failed = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&failed, &reply] {
+        failed = true;
         reply->abort();
     });
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &headersTimer, &QTimer::stop);
-    headersTimer.start(_timeout);
+    QObject::connect(
+        reply.get(), &QNetworkReply::metaDataChanged, &deadline,
+        [&deadline, this] { deadline.start(_timeout * bodyDeadlineFactor); }, Qt::SingleShotConnection);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [&failed, &reply](qint64 received, qint64 total) {
+                         if (received > maxAnswerBytes || total > maxAnswerBytes) {
+                             failed = true;
+                             reply->abort();
+                         }
+                     });
+    deadline.start(_timeout);
 
     if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished(std::chrono::milliseconds(-1));
-    headersTimer.stop();
+    deadline.stop();
 
     Answer answer;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut || isTransportFailure(reply->error()) || !status.isValid()) {
+    if (failed || isTransportFailure(reply->error()) || !status.isValid()) {
         answer.networkFailure = true;
         co_return answer;
     }
@@ -115,6 +185,17 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(const QNetworkRequest& reque
     if (hasLength && reply->rawHeader("content-encoding").isEmpty() && answer.body.size() < length)
         answer.networkFailure = true;
     co_return answer;
+}
+
+void ApiClient::sendAndForget(ApiRoute route, ApiRequest request) {
+    const QByteArray method = QByteArray(route.method.data(), static_cast<qsizetype>(route.method.size()));
+    const QByteArray body = request.body ? QByteArray::fromStdString(request.body->dump()) : QByteArray();
+    QNetworkReply* reply = _client.sendCustomRequest(
+        prepared(urlFor(route, request.path, request.query), std::nullopt, std::nullopt, request), method,
+        body);
+    // The reply belongs to the HTTP client: it goes when it ends, or when the client does.
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QTimer::singleShot(_timeout * bodyDeadlineFactor, reply, &QNetworkReply::abort);
 }
 
 QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiRequest request) {
@@ -140,20 +221,8 @@ QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiReques
         if (!route.isPublic())
             token = co_await _tokens.accessToken();
 
-        QNetworkRequest httpRequest(url);
-        httpRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                 QNetworkRequest::ManualRedirectPolicy);
-        httpRequest.setRawHeader("Accept", "application/json");
-        if (token)
-            httpRequest.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-        if (key)
-            httpRequest.setRawHeader("Idempotency-Key", key->toUtf8());
-        for (const auto& [name, value] : request.headers)
-            httpRequest.setRawHeader(name, value);
-        if (request.body)
-            httpRequest.setRawHeader("Content-Type", "application/json; charset=utf-8");
-
-        const Answer answer = co_await _exchange(httpRequest, method, body);
+        const QNetworkRequest httpRequest = prepared(url, token, key, request);
+        const Answer answer = co_await _exchange(httpRequest, method, body, repeatable);
         if (answer.networkFailure) {
             if (repeatable && attempt <= 2) {
                 co_await QCoro::sleepFor(attempt * _retryStep);

@@ -59,6 +59,11 @@ public:
     // The decoded answer object, or nothing for 204 and 304.
     QCoro::Task<std::optional<JsonObject>> send(ApiRoute route, ApiRequest request = {});
 
+    // Sends once and lets the answer go unread: for a notice whose outcome changes nothing here.
+    // Only the headers given are sent (no session token), and nothing of this client is used after
+    // the call, so it may outlive the client.
+    void sendAndForget(ApiRoute route, ApiRequest request = {});
+
     // The answer read by `decode`; an answer it cannot read fails as "upstream_error" / contract / 200.
     template <class T, class Decode>
     QCoro::Task<T> call(ApiRoute route, Decode decode, ApiRequest request = {});
@@ -75,9 +80,17 @@ public:
 
     const QString& origin() const { return _origin; }
 
+    // An answer body larger than this is cut off as a network failure: an order of magnitude above
+    // the largest answer the service sends (a full page of items with captions and versions stays
+    // well under 1 MiB), and small enough that a runaway answer cannot exhaust memory.
+    static constexpr qint64 maxAnswerBytes = 8 * 1024 * 1024;
+    // Once the headers are in, the whole body must arrive within this many time-outs (60 s).
+    static constexpr int bodyDeadlineFactor = 3;
+
 private:
     struct Answer;
-    QCoro::Task<Answer> _exchange(const QNetworkRequest& request, QByteArray method, QByteArray body);
+    QCoro::Task<Answer> _exchange(QNetworkRequest request, QByteArray method, QByteArray body,
+                                  bool repeatable);
 
     QNetworkAccessManager& _client;
     SessionTokens& _tokens;

@@ -1,30 +1,65 @@
 #include "system_links.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <array>
 
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_WIN)
+#include <sddl.h>
+#include <windows.h>
+#elif defined(Q_OS_UNIX)
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
+// A link's limit, in UTF-8 bytes, on both sides of the socket.
 constexpr qsizetype maxLinkBytes = 8192;
+// A peer that connects and says nothing is dropped after this.
+constexpr int idlePeerMs = 3000;
 
-// On Unix the socket lives in the user's private runtime folder; elsewhere the name is the pipe's.
-QString serverAddress(const QString& name) {
-#ifdef Q_OS_UNIX
+// Where the instance listens, or nothing when no place private to this user exists (then links
+// are neither received nor sent: a shared folder would let another user in between).
+std::optional<QString> serverAddress(const QString& name) {
+#if defined(Q_OS_WIN)
+    // Pipe names are machine-wide: the user's SID keeps users (and their sign-in links) apart.
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return std::nullopt;
+    std::array<unsigned char, 256> buffer{};
+    DWORD length = 0;
+    const bool known =
+        GetTokenInformation(token, TokenUser, buffer.data(), static_cast<DWORD>(buffer.size()), &length);
+    CloseHandle(token);
+    if (!known)
+        return std::nullopt;
+    LPWSTR sid = nullptr;
+    if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid))
+        return std::nullopt;
+    const QString user = QString::fromWCharArray(sid);
+    LocalFree(sid);
+    return name + u'.' + user;
+#elif defined(Q_OS_UNIX)
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return QDir(runtime).filePath(name);
-#endif
+    if (runtime.isEmpty())
+        return std::nullopt;
+    const QFileInfo folder(runtime);
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    if (!folder.isDir() || folder.ownerId() != getuid() || (folder.permissions() & others))
+        return std::nullopt;
+    return QDir(runtime).filePath(name);
+#else
     return name;
+#endif
 }
 
+// The process at the other end of the socket runs as this user.
 bool isSameUser([[maybe_unused]] const QLocalSocket& socket) {
 #ifdef Q_OS_LINUX
     ucred peer{};
@@ -33,7 +68,7 @@ bool isSameUser([[maybe_unused]] const QLocalSocket& socket) {
         return false;
     return peer.uid == getuid();
 #else
-    return true; // the pipe's access option admits the same user only
+    return true; // the pipe's name carries the user's SID, and its access option admits that user only
 #endif
 }
 
@@ -45,7 +80,9 @@ QString singleInstanceName(const QString& applicationId, const QString& programP
         hash ^= byte;
         hash *= 0x100000001b3ULL;
     };
-    for (const QChar unit : programPath.left(260)) {
+    // The system's own spelling of the path: back-slashes on Windows.
+    const QString nativePath = QDir::toNativeSeparators(programPath);
+    for (const QChar unit : nativePath.left(260)) {
         const char16_t lower = unit.isSurrogate() ? unit.unicode() : unit.toLower().unicode();
         mix(static_cast<quint8>(lower & 0xFF));
         mix(static_cast<quint8>(lower >> 8));
@@ -55,7 +92,7 @@ QString singleInstanceName(const QString& applicationId, const QString& programP
 
 std::optional<QUrl> acceptableLink(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > maxLinkBytes)
+    if (trimmed.isEmpty() || trimmed.toUtf8().size() > maxLinkBytes)
         return std::nullopt;
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty() || url.isRelative())
@@ -64,12 +101,17 @@ std::optional<QUrl> acceptableLink(const QString& text) {
 }
 
 bool forwardLink(const QString& name, const QString& link, std::chrono::milliseconds timeout) {
-    QLocalSocket socket;
-    socket.connectToServer(serverAddress(name));
-    const int ms = static_cast<int>(timeout.count());
-    if (!socket.waitForConnected(ms))
+    // A cut link could still spend the verifier, so a link over the limit is not sent at all.
+    const QByteArray bytes = link.toUtf8();
+    const auto address = serverAddress(name);
+    if (bytes.size() > maxLinkBytes || bytes.contains('\n') || !address)
         return false;
-    socket.write(link.toUtf8().left(maxLinkBytes) + '\n');
+    QLocalSocket socket;
+    socket.connectToServer(*address);
+    const int ms = static_cast<int>(timeout.count());
+    if (!socket.waitForConnected(ms) || !isSameUser(socket))
+        return false;
+    socket.write(bytes + '\n');
     if (!socket.waitForBytesWritten(ms))
         return false;
     QByteArray answer;
@@ -83,11 +125,12 @@ bool forwardLink(const QString& name, const QString& link, std::chrono::millisec
 
 AppLinksDeepLinks::AppLinksDeepLinks(const QString& name, const QStringList& arguments) {
     _server.setSocketOptions(QLocalServer::UserAccessOption);
-    const QString address = serverAddress(name);
-    if (!_server.listen(address)) {
-        // A socket left behind by an instance that crashed; the caller holds the single-instance lock.
-        QLocalServer::removeServer(address);
-        _server.listen(address);
+    if (const auto address = serverAddress(name)) {
+        if (!_server.listen(*address)) {
+            // A socket left behind by an instance that crashed; the caller holds the single-instance lock.
+            QLocalServer::removeServer(*address);
+            _server.listen(*address);
+        }
     }
     connect(&_server, &QLocalServer::newConnection, this, &AppLinksDeepLinks::_accept);
 
@@ -106,6 +149,7 @@ void AppLinksDeepLinks::_accept() {
             socket->abort();
             continue;
         }
+        QTimer::singleShot(idlePeerMs, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             const QByteArray pending = socket->peek(maxLinkBytes + 2);
             const qsizetype end = pending.indexOf('\n');

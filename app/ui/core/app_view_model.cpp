@@ -79,7 +79,12 @@ QCoro::Task<> AppViewModel::_boot() {
 }
 
 QCoro::Task<> AppViewModel::loadTheme() {
-    const auto stored = co_await _store.read(themeKey);
+    std::optional<QString> stored;
+    try {
+        stored = co_await _store.read(themeKey);
+    } catch (const SecureStoreError&) {
+        // No store: the system's brightness, as on a first start.
+    }
     _themeMode = stored == u"dark"    ? ThemeMode::dark
                  : stored == u"light" ? ThemeMode::light
                                       : ThemeMode::system;
@@ -90,7 +95,11 @@ QCoro::Task<> AppViewModel::toggleTheme(bool showingDark) {
     _themeMode = showingDark ? ThemeMode::light : ThemeMode::dark;
     Q_EMIT changed();
     const QString word = showingDark ? QStringLiteral("light") : QStringLiteral("dark");
-    co_await _store.write(themeKey, word);
+    try {
+        co_await _store.write(themeKey, word);
+    } catch (const SecureStoreError&) {
+        // The choice stands for this run; the account below may still remember it.
+    }
     if (_auth.status() != AuthStatus::signedIn)
         co_return;
     try {
@@ -106,7 +115,8 @@ QCoro::Task<> AppViewModel::acceptLegal() {
 }
 
 QString AppViewModel::displayName() const {
-    if (!_plan.workspaceName().isEmpty())
+    // The plan keeps the name of a workspace it has closed; only an open one names the account.
+    if (_plan.workspaceId() && !_plan.workspaceName().isEmpty())
         return _plan.workspaceName();
     if (_me && _me->displayName)
         return QString::fromStdString(*_me->displayName);

@@ -1,19 +1,45 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Quorvanel
 
-// The content panel of the shell, by how far the account boot and the plan load have come.
-Loader {
+// The content panel of the shell, by how far the account boot and the plan load have come. The four
+// branches live as long as the shell does, each with its own stack, so switching tabs keeps each
+// one's scroll and page state.
+Item {
     id: body
     required property ShellModel model
+    readonly property bool showingBranch: model.body === "branch"
 
-    sourceComponent: {
-        switch (model.body) {
-        case "consent": return consent
-        case "onboarding": return onboarding
-        case "bootFailed":
-        case "planFailed": return failed
-        case "branch": return branchPage
-        default: return loading
+    StackLayout {
+        objectName: "branches"
+        anchors.fill: parent
+        visible: body.showingBranch
+        currentIndex: body.model.branch
+
+        Repeater {
+            model: body.model.destinations
+            delegate: StackView {
+                id: branch
+                required property int index
+                required property var modelData
+                objectName: "branch" + index
+                Component.onCompleted: push(branchPage, { branchIndex: index, label: modelData.label })
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !body.showingBranch
+        sourceComponent: {
+            switch (body.model.body) {
+            case "consent": return consent
+            case "onboarding": return onboarding
+            case "bootFailed":
+            case "planFailed": return failed
+            default: return loading
+            }
         }
     }
 
@@ -40,13 +66,16 @@ Loader {
     Component {
         id: branchPage
         Item {
+            property int branchIndex
+            property string label
+            objectName: "branchPage" + branchIndex
             Heading {
                 objectName: "branchHeading"
                 x: 24
                 y: 24
                 width: parent.width - 48
                 size: 28
-                text: body.model.destinations[body.model.branch].label
+                text: parent.label
             }
         }
     }

@@ -32,8 +32,8 @@ void RootModel::_logChanges() {
     }
 }
 
-QString RootModel::page() const {
-    switch (_dependencies.router().page()) {
+QString routePageName(RoutePage page) {
+    switch (page) {
     case RoutePage::loading:
         return QStringLiteral("loading");
     case RoutePage::signIn:

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+// The name QML knows a page by: "loading", "signIn", "accounts", "web", "shell" or "notFound".
+QString routePageName(RoutePage page);
+
 // What the root of the window reads: the page the router shows, the toast of the plan, and the view
 // models of the pages.
 class RootModel final : public QObject {
@@ -15,13 +18,15 @@ class RootModel final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The root model belongs to the running application.")
     Q_PROPERTY(QString page READ page NOTIFY changed)
+    Q_PROPERTY(bool shellAlive READ shellAlive NOTIFY changed)
     Q_PROPERTY(SignInViewModel* signIn READ signIn CONSTANT)
     Q_PROPERTY(ShellModel* shell READ shell CONSTANT)
     Q_PROPERTY(QObject* toast READ toast CONSTANT)
 public:
     explicit RootModel(AppDependencies& dependencies);
 
-    QString page() const;
+    QString page() const { return routePageName(_dependencies.router().page()); }
+    bool shellAlive() const { return _dependencies.router().shellAlive(); }
     SignInViewModel* signIn() { return &_signIn; }
     ShellModel* shell() { return &_shell; }
     QObject* toast() { return &_dependencies.plan.toast(); }

@@ -36,7 +36,18 @@ void SignInViewModel::toggleTheme(bool showingDark) {
 ConsentViewModel::ConsentViewModel(AppViewModel& app, AuthRepository& auth, const LegalLinks& links)
     : _app(app)
     , _auth(auth)
-    , _links(links) {}
+    , _links(links) {
+    // A notice shown anew starts without the error of an earlier one.
+    _shown = _app.phase() == BootPhase::consent;
+    connect(&_app, &AppViewModel::changed, this, [this] {
+        const bool shown = _app.phase() == BootPhase::consent;
+        if (shown && !_shown && _error) {
+            _error.reset();
+            Q_EMIT changed();
+        }
+        _shown = shown;
+    });
+}
 
 void ConsentViewModel::accept() {
     detach(_accept());

@@ -64,5 +64,6 @@ private:
     AuthRepository& _auth;
     const LegalLinks& _links;
     bool _busy = false;
+    bool _shown = false; // the account is at the consent step
     std::optional<QString> _error;
 };

@@ -269,13 +269,147 @@ private Q_SLOTS:
         QCOMPARE(sent[2].header("authorization"), QByteArray("Bearer new"));
     }
 
+    // The session ends before the service is told; the service still hears of it with the old token.
     void signOutClearsWhateverTheServiceSays() {
         signedInUntil(QStringLiteral("2026-12-17T09:00:00Z"));
-        _server->enqueue(ScriptedAnswer::error(500, "internal"));
+        _server->enqueue(ScriptedAnswer::error(500, "internal").after(300ms));
         wait(_auth->signOut());
         QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QTRY_COMPARE(_server->requests().size(), size_t(1));
+        QTest::qWait(400); // the answer, ignored
+        QCOMPARE(_server->requests().size(), size_t(1));
         QCOMPARE(_server->requests().at(0).path, QByteArray("/api/v1/auth/sign-out"));
         QCOMPARE(_server->requests().at(0).header("authorization"), QByteArray("Bearer old"));
+        QCOMPARE(_store.values, (std::map<QString, QString>{{"pref.theme", "dark"}}));
+        QCOMPARE(wait(_auth->accessToken()), std::nullopt);
+    }
+
+    // After the session is cleared, a late 401 on the shared client finds no refresh token: the
+    // refresh ends at once, and every caller fails cleanly.
+    void refusalsAfterSignOutFailCleanly() {
+        signedInUntil(QStringLiteral("2026-12-17T09:00:00Z"));
+        _server->setHandler([](const RecordedRequest& request) {
+            return request.path == "/api/v1/auth/sign-out" ? ScriptedAnswer::noContent()
+                                                           : ScriptedAnswer::error(401, "not_authenticated");
+        });
+        wait(_auth->signOut());
+        for (const int callers : {1, 10}) {
+            std::vector<QCoro::Task<std::optional<JsonObject>>> calls;
+            for (int i = 0; i < callers; ++i)
+                calls.push_back(_api->send(routes::meGet));
+            for (auto& call : calls) {
+                try {
+                    wait(std::move(call));
+                    QFAIL("a refused request succeeded");
+                } catch (const ApiFailure& failure) {
+                    QCOMPARE(failure.toString(),
+                             QStringLiteral("ApiFailure(not_authenticated, me.get, 401)"));
+                }
+            }
+        }
+        QCOMPARE(refreshRequests(), 0);
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+    }
+
+    // A keyring that cannot be opened is no session, with a line on the sign-in page; one that
+    // cannot be written leaves the sign-in button working.
+    void unusableStore() {
+        _store.failReads = true;
+        _store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
+        wait(_auth->restore());
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QCOMPARE(_auth->errorText(), std::optional(AuthRepository::storeUnreadableText));
+
+        _store.failWrites = true;
+        for (int press = 0; press < 2; ++press) {
+            wait(_auth->signIn());
+            QCOMPARE(_auth->status(), AuthStatus::signedOut);
+            QCOMPARE(_auth->errorText(), std::optional(AuthRepository::signInNeedsStoreText));
+            QVERIFY(_browser.opened.empty());
+        }
+        _store.failReads = _store.failWrites = false;
+        wait(_auth->signIn());
+        QCOMPARE(_auth->status(), AuthStatus::signingIn);
+        QCOMPARE(_browser.opened.size(), size_t(1));
+    }
+
+    // Tokens that cannot be stored still make a session, kept in memory and reported once.
+    void storeWritesFailingDuringTheSession() {
+        wait(_auth->restore());
+        wait(_auth->signIn());
+        _store.failWrites = true;
+        QStringList reports;
+        connect(_auth.get(), &AuthRepository::sessionNotKept, this,
+                [&reports](const QString& message) { reports << message; });
+        _server->enqueue(ScriptedAnswer::json(200, tokensJson("a1", "r1")));
+        QVERIFY(wait(_auth->handleLink(link("login-callback?code=c1"))));
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+
+        // A rotation that cannot be stored: the new pair is the one used from now on.
+        _server->setHandler([](const RecordedRequest& request) {
+            if (isRefresh(request))
+                return ScriptedAnswer::json(200, tokensJson("a2", "r2")).after(50ms);
+            return request.header("authorization") == "Bearer a2"
+                       ? ScriptedAnswer::json(200, R"({"userId":"u1"})")
+                       : ScriptedAnswer::error(401, "not_authenticated");
+        });
+        std::vector<QCoro::Task<std::optional<JsonObject>>> calls;
+        for (int i = 0; i < 3; ++i)
+            calls.push_back(_api->send(routes::meGet));
+        for (auto& call : calls)
+            QVERIFY(wait(std::move(call)));
+        QCOMPARE(refreshRequests(), 1);
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+        QCOMPARE(wait(_auth->accessToken()), std::optional(QStringLiteral("a2")));
+
+        wait(_auth->signOut());
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
+        QCOMPARE(reports, QStringList{AuthRepository::sessionNotKeptText});
+        QVERIFY(!_server->requests().empty());
+        const auto refresh = std::find_if(_server->requests().begin(), _server->requests().end(), isRefresh);
+        QCOMPARE(refresh->body, QByteArray(R"({"refreshToken":"r1"})"));
+    }
+
+    // A sign-in is claimed before its first wait: a double press opens one browser page with one
+    // verifier, and two return links at once exchange one code.
+    void signInIsSingleUseAndSingleFlight() {
+        _store.asynchronous = true;
+        wait(_auth->restore());
+        auto first = _auth->signIn();
+        auto second = _auth->signIn();
+        wait(std::move(first));
+        wait(std::move(second));
+        QCOMPARE(_browser.opened.size(), size_t(1));
+        QCOMPARE(_store.log.count(QStringLiteral("write auth.verifier")), 1);
+        QCOMPARE(QUrlQuery(_browser.opened.front()).queryItemValue("codeChallenge"),
+                 Pkce(_store.values.at("auth.verifier")).challenge);
+
+        _server->enqueue(ScriptedAnswer::json(200, tokensJson("a1", "r1")).after(50ms));
+        auto linkA = _auth->handleLink(link("login-callback?code=c1"));
+        auto linkB = _auth->handleLink(link("login-callback?code=c1"));
+        QVERIFY(wait(std::move(linkA)));
+        QVERIFY(wait(std::move(linkB)));
+        const auto tokenRequests =
+            std::count_if(_server->requests().begin(), _server->requests().end(),
+                          [](const RecordedRequest& r) { return r.path == "/api/v1/auth/token"; });
+        QCOMPARE(tokenRequests, 1);
+        QCOMPARE(_auth->status(), AuthStatus::signedIn);
+    }
+
+    // A refresh that answers after a sign-out writes nothing back: the next start is signed out.
+    void signOutDuringARefreshStaysSignedOut() {
+        signedInUntil(now.addSecs(60).toString(Qt::ISODate));
+        _server->setHandler([](const RecordedRequest& request) {
+            if (isRefresh(request))
+                return ScriptedAnswer::json(200, tokensJson("new", "r2")).after(200ms);
+            return ScriptedAnswer::noContent();
+        });
+        auto token = _auth->accessToken();
+        QTRY_COMPARE(refreshRequests(), 1);
+        wait(_auth->signOut());
+        QCOMPARE(wait(std::move(token)), std::nullopt);
+        QTest::qWait(50);
+        QCOMPARE(_auth->status(), AuthStatus::signedOut);
         QCOMPARE(_store.values, (std::map<QString, QString>{{"pref.theme", "dark"}}));
         QCOMPARE(wait(_auth->accessToken()), std::nullopt);
     }

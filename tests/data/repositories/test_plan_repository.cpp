@@ -161,6 +161,24 @@ private Q_SLOTS:
         QCOMPARE(_server->requests().at(0).body, QByteArray(R"({"client":"desktop"})"));
         _browser.refuse = true;
         QVERIFY(!wait(_connections->authorize(QStringLiteral("w1"), QStringLiteral("instagram"))));
+
+        // An address the service sends that is not https never reaches the browser.
+        _browser.refuse = false;
+        _server->setHandler([](const RecordedRequest&) {
+            return ScriptedAnswer::json(200, "{\"authorizeUrl\":\"file:///etc/passwd\"}");
+        });
+        QVERIFY(!wait(_connections->authorize(QStringLiteral("w1"), QStringLiteral("instagram"))));
+        QCOMPARE(_browser.opened.size(), size_t(2));
+    }
+
+    // A pending token from a link becomes a header only when it is plain token characters.
+    void pendingTokenMustBePlain() {
+        _server->setHandler(
+            [](const RecordedRequest&) { return ScriptedAnswer::json(200, R"({"options":[]})"); });
+        _connections->pending = QStringLiteral("pend-1\r\nX-Injected: 1");
+        wait(_connections->options(QStringLiteral("w1"), QStringLiteral("instagram")));
+        QVERIFY(!_server->requests().back().hasHeader("x-connection-pending"));
+        QVERIFY(!_server->requests().back().hasHeader("x-injected"));
     }
 };
 

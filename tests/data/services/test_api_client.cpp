@@ -252,10 +252,64 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 90, "no back-off for a route that must not be repeated");
     }
 
-    void slowBodyIsNotTimed() {
-        _server->enqueue(ScriptedAnswer::trickle(R"({"data":["a","b","c","d"]})", 400ms));
+    void bodyHasItsOwnDeadline() {
+        // Slower than the header time-out (150 ms) but within the body's deadline (3 × 150 ms).
+        _server->enqueue(ScriptedAnswer::trickle(R"({"data":["a","b","c","d"]})", 250ms));
         QCOMPARE(send(itemsList, workspace()).json.value(), QByteArray(R"({"data":["a","b","c","d"]})"));
         QCOMPARE(_server->requests().size(), size_t(1));
+
+        // A body that trickles past the deadline is a network failure, not a wait without end.
+        _server->enqueue(ScriptedAnswer::trickle(R"({"accessToken":"a","refreshToken":"r"})", 2s));
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome slow = send(routes::authRefresh, {.body = wire::toJson(AuthRefreshBody{"r"})});
+        QCOMPARE(slow.failure.value().toString(),
+                 QStringLiteral("ApiFailure(upstream_error, auth.refresh, 0)"));
+        QCOMPARE(slow.failure->kind(), FailureKind::network);
+        QVERIFY2(clock.elapsed() < 1500, "ended by the deadline");
+    }
+
+    void bodyOverTheCapIsANetworkFailure() {
+        QByteArray huge = "{\"data\":\"" + QByteArray(ApiClient::maxAnswerBytes, 'x') + "\"}";
+        _server->enqueue(ScriptedAnswer::json(200, huge));
+        ApiRequest request = workspace();
+        request.path.push_back({"id", "i1"});
+        const Outcome outcome = send(routes::itemsUnapprove, request);
+        QCOMPARE(outcome.failure.value().kind(), FailureKind::network);
+        QCOMPARE(_server->requests().size(), size_t(1));
+    }
+
+    void noCookiesAreKept() {
+        ScriptedAnswer withCookie = ScriptedAnswer::json(200, R"({"data":[]})");
+        withCookie.extraHeaders = "Set-Cookie: session=s1; Path=/\r\n";
+        _server->enqueue(withCookie);
+        _server->enqueue(ScriptedAnswer::json(200, R"({"data":[]})"));
+        QVERIFY(send(itemsList, workspace()).json);
+        QVERIFY(send(routes::lockedDaysList, workspace()).json);
+        QCOMPARE(_server->requests().size(), size_t(2));
+        QVERIFY(!_server->requests().at(1).hasHeader("cookie"));
+    }
+
+    // The HTTP layer resends by itself when a connection closes before the answer; a call that
+    // must not be repeated reaches the service once, on a new connection and on a reused one.
+    void unrepeatableRouteIsSentOnceWhenTheConnectionCloses() {
+        for (const bool reused : {false, true}) {
+            init();
+            if (reused) {
+                _server->enqueue(ScriptedAnswer::json(200, R"({"data":[]})"));
+                QVERIFY(send(itemsList, workspace()).json);
+            }
+            _server->enqueue(ScriptedAnswer::cut());
+            _server->enqueue(ScriptedAnswer::json(200, R"({"accessToken":"a","refreshToken":"r"})"));
+            const Outcome outcome = send(routes::authRefresh, {.body = wire::toJson(AuthRefreshBody{"r1"})});
+            QCOMPARE(outcome.failure.value().kind(), FailureKind::network);
+            QTest::qWait(100);
+            const auto refreshes =
+                std::count_if(_server->requests().begin(), _server->requests().end(),
+                              [](const RecordedRequest& r) { return r.path == "/api/v1/auth/refresh"; });
+            QCOMPARE(refreshes, 1);
+            QCOMPARE(_server->requests().back().body, QByteArray(R"({"refreshToken":"r1"})"));
+        }
     }
 
     void answers_data() {

@@ -1,8 +1,11 @@
 #include "data/services/system_links.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -39,6 +42,11 @@ private Q_SLOTS:
                                               << "app.id.15542589006092210875";
         QTest::newRow("empty path is the offset basis") << ""
                                                         << "app.id.14695981039346656037";
+#ifdef Q_OS_WIN
+        // The program's path as the toolkit gives it, with forward slashes, hashes as the system spells it.
+        QTest::newRow("toolkit spelling") << "C:/Program Files/Quorvanel/quorvanel_social.exe"
+                                          << "app.id.15542589006092210875";
+#endif
     }
     void instanceNames() {
         QFETCH(QString, path);
@@ -66,6 +74,9 @@ private Q_SLOTS:
         QTest::newRow("option") << "--service-origin=x" << false;
         QTest::newRow("too long") << "com.quorvanel.social://login-callback?code=" + QString(9000, u'a')
                                   << false;
+        // The limit counts UTF-8 bytes, as the socket carries them: 4,100 "ş" are 8,200 bytes.
+        QTest::newRow("too long in bytes")
+            << "com.quorvanel.social://login-callback?code=" + QString(4100, u'ş') << false;
     }
     void untrustedLinks() {
         QFETCH(QString, text);
@@ -98,6 +109,24 @@ private Q_SLOTS:
         QCOMPARE(forwardFromAnotherProcess(uniqueName(), QStringLiteral("not a link")), 0);
         QTest::qWait(50);
         QCOMPARE(received.size(), 1);
+    }
+
+    // A link over the limit is refused whole rather than cut, and a peer that says nothing is dropped.
+    void overLongLinksAndSilentPeers() {
+        AppLinksDeepLinks links(uniqueName() + QStringLiteral(".limits"),
+                                {QStringLiteral("quorvanel_social")});
+        QSignalSpy received(&links, &DeepLinks::received);
+        const QString longLink = "com.quorvanel.social://login-callback?code=" + QString(8200, u'a');
+        QCOMPARE(forwardFromAnotherProcess(uniqueName() + QStringLiteral(".limits"), longLink), 1);
+        QTest::qWait(50);
+        QCOMPARE(received.size(), 0);
+
+        QLocalSocket silent;
+        silent.connectToServer(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                                   .filePath(uniqueName() + QStringLiteral(".limits")));
+        QVERIFY(silent.waitForConnected(1000));
+        QSignalSpy dropped(&silent, &QLocalSocket::disconnected);
+        QVERIFY(dropped.wait(5000));
     }
 
     void nobodyListening() {

@@ -8,13 +8,20 @@ FrameFixture::FrameFixture()
     Elements::install(&_elements);
     _theme.setMode(ThemeContext::Mode::light);
     _t = std::make_unique<ShellStack>();
+    _follow();
 }
 
 FrameFixture::~FrameFixture() = default;
 
+void FrameFixture::_follow() {
+    connect(_t->router.get(), &Router::changed, this, &FrameFixture::routed);
+}
+
 void FrameFixture::reach(const QString& state) {
     _t = std::make_unique<ShellStack>();
+    _follow();
     Q_EMIT reset();
+    Q_EMIT routed();
     if (state == u"signedOut") {
         wait(_t->s.auth.restore());
         return;

@@ -8,6 +8,7 @@
 #include "shell_stack.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
+#include "ui/desktop/root_model.h"
 
 #include <QObject>
 #include <memory>
@@ -17,6 +18,8 @@ class FrameFixture : public QObject {
     Q_PROPERTY(DesktopFrameModel* frame READ frame NOTIFY reset)
     Q_PROPERTY(ShellModel* shell READ shell NOTIFY reset)
     Q_PROPERTY(QString path READ path)
+    Q_PROPERTY(QString page READ page NOTIFY routed)
+    Q_PROPERTY(bool shellAlive READ shellAlive NOTIFY routed)
     Q_PROPERTY(QString lastWindowCall READ lastWindowCall)
 
 public:
@@ -26,6 +29,10 @@ public:
     DesktopFrameModel* frame() const { return _t->frame.get(); }
     ShellModel* shell() const { return _t->shell.get(); }
     QString path() const { return _t->router->path(); }
+    QString page() const { return routePageName(_t->router->page()); }
+    bool shellAlive() const { return _t->router->shellAlive(); }
+    Q_INVOKABLE void push(const QString& location) { _t->router->push(location); }
+    Q_INVOKABLE void pop() { _t->router->pop(); }
     QString lastWindowCall() const { return _t->control.calls.value(_t->control.calls.size() - 1); }
 
     Q_INVOKABLE void setDark(bool on) {
@@ -38,8 +45,11 @@ public:
 
 Q_SIGNALS:
     void reset();
+    void routed();
 
 private:
+    void _follow();
+
     FakePlatformFlags _flags;
     ThemeContext _theme{_flags};
     Elements _elements;

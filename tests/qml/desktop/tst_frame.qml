@@ -17,6 +17,21 @@ Item {
         }
     }
 
+    Component {
+        id: framedPages
+        DesktopFrame {
+            height: 800
+            model: Fixture.frame
+            AppPages {
+                anchors.fill: parent
+                page: Fixture.page
+                shellAlive: Fixture.shellAlive
+                shell: Fixture.shell
+                back: () => Fixture.pop()
+            }
+        }
+    }
+
     TestCase {
         name: "DesktopFrame"
         when: windowShown
@@ -107,6 +122,35 @@ Item {
             mouseClick(entry)
             tryCompare(dialog, "visible", false)
             compare(Fixture.path, "/hesaplar")
+        }
+
+        // The branches outlive tab switches and pages pushed over the shell: a page's own state
+        // survives both.
+        function test_branchesStayAlive() {
+            Fixture.reach("ready")
+            const frame = createTemporaryObject(framedPages, root, { width: 1280 })
+            tryCompare(Fixture, "page", "shell")
+            Fixture.shell.selectBranch(2)
+            const page = findChild(frame, "branchPage2")
+            verify(page)
+            page.label = "korunan değer"
+            const shell = findChild(frame, "rail")
+
+            Fixture.shell.selectBranch(0)
+            tryVerify(() => findChild(frame, "branchPage0").visible)
+            Fixture.shell.selectBranch(2)
+            compare(findChild(frame, "branchPage2"), page)
+
+            Fixture.push("/web?next=%2Fsosyal")
+            compare(Fixture.page, "web")
+            verify(Fixture.shellAlive)
+            verify(!findChild(frame, "shellLayer").visible)
+            compare(findChild(frame, "rail"), shell)
+            Fixture.pop()
+            compare(Fixture.page, "shell")
+            verify(findChild(frame, "shellLayer").visible)
+            compare(findChild(frame, "branchPage2"), page)
+            compare(page.label, "korunan değer")
         }
     }
 }

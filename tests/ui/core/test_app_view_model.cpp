@@ -102,6 +102,16 @@ private Q_SLOTS:
         QCOMPARE(_s->app->phase(), BootPhase::idle);
         QVERIFY(!_s->app->me());
         QVERIFY(!_s->plan.workspaceId());
+        QCOMPARE(_s->app->displayName(), QString());
+
+        // Another user without a workspace: their own name, never the business of the one before.
+        Me other = *_s->service.me;
+        other.displayName = "Mehmet";
+        other.workspaces.clear();
+        _s->service.me = other;
+        signIn();
+        QTRY_COMPARE(_s->app->phase(), BootPhase::needsOnboarding);
+        QCOMPARE(_s->app->displayName(), QStringLiteral("Mehmet"));
     }
 
     void bootStops_data() {

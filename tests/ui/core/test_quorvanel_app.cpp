@@ -47,6 +47,21 @@ private Q_SLOTS:
         QVERIFY(state.started());
     }
 
+    // A keyring that cannot be read ends the start signed out, with the theme of the system, and
+    // lets the waiting links through.
+    void startCompletesWithoutAKeyring() {
+        AppUnderTest t;
+        t.store.failReads = true;
+        QuorvanelAppState state(t.dependencies);
+        Q_EMIT t.links.received(QUrl(QStringLiteral("com.quorvanel.social://login-callback?code=c1")));
+        state.start();
+        QTRY_VERIFY(state.started());
+        QCOMPARE(t.dependencies.auth.status(), AuthStatus::signedOut);
+        QCOMPARE(t.dependencies.app.themeMode(), ThemeMode::system);
+        QTRY_VERIFY(t.store.log.contains(QStringLiteral("read auth.verifier")));
+        QVERIFY(t.server.requests().empty());
+    }
+
     void openWebCarriesTheWholePath() {
         AppUnderTest t;
         t.store.values[AuthRepository::accessKey] = QStringLiteral("a");

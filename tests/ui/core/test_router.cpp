@@ -121,13 +121,14 @@ private Q_SLOTS:
         _router->goBranch(0);
         _router->goBranch(3);
         QCOMPARE(_router->location(), QStringLiteral("/vitrin?tarih=2026-03-02&saat=19%3A00&tur=reel"));
-        // The current tab tapped again goes back to its first page.
+        // The current tab tapped again goes back to its first page, without the query.
         _router->goBranch(3);
-        QCOMPARE(_router->location(), QStringLiteral("/vitrin?tarih=2026-03-02&saat=19%3A00&tur=reel"));
+        QCOMPARE(_router->location(), QStringLiteral("/vitrin"));
         QCOMPARE(_router->branchStack(3).size(), 1);
 
         QCOMPARE(_vitrinOpened.front(), Opened(std::nullopt, std::nullopt, std::nullopt));
         QCOMPARE(_vitrinOpened.at(1), Opened("2026-03-02", "19:00", "reel"));
+        QCOMPARE(_vitrinOpened.back(), Opened(std::nullopt, std::nullopt, std::nullopt));
     }
 
     void pushedPagesCoverTheShell() {

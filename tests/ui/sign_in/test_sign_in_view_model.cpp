@@ -76,6 +76,13 @@ private Q_SLOTS:
                  QStringLiteral("Bağlı hizmet yanıt vermedi. Biraz sonra yeniden deneyin."));
         QCOMPARE(_s->app->phase(), BootPhase::consent);
 
+        // Shown anew (signed out and in again), the notice has no error of the time before.
+        wait(_s->auth.signOut());
+        _s->store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
+        wait(_s->auth.restore());
+        QTRY_COMPARE(_s->app->phase(), BootPhase::consent);
+        QVERIFY(model.errorText().isEmpty());
+
         _s->service.consents = {{ConsentKind::terms, "t1", "2026-01-01", "2026-03-02T10:00:00Z"}};
         wait(model._accept());
         QVERIFY(model.errorText().isEmpty());

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Window
+import Quorvanel
+
+// The main window: the toast host around the frame, which draws the window chrome around the page
+// the router shows.
+Window {
+    id: window
+    required property RootModel root
+    // Given once the window is set up.
+    property DesktopFrameModel frame: null
+
+    title: "Quorvanel Radari Devid"
+    x: 10
+    y: 10
+    width: 1280
+    height: 800
+    visible: false
+    color: Theme.at.background
+
+    ToastHost {
+        anchors.fill: parent
+        toast: window.root.toast
+        displayMs: 7000
+
+        Loader {
+            anchors.fill: parent
+            active: window.frame !== null
+            sourceComponent: DesktopFrame {
+                model: window.frame
+                clipCorners: window.root.page !== "loading"
+
+                AppPages {
+                    anchors.fill: parent
+                    page: window.root.page
+                    shellAlive: window.root.shellAlive
+                    shell: window.root.shell
+                    signIn: window.root.signIn
+                    back: () => window.root.back()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "main_window.h"
+
+#include <QCoroTask>
+#include <QLoggingCategory>
+
+// Off unless asked for (QT_LOGGING_RULES="quorvanel.startup.info=true"): the start-up benchmark reads it.
+Q_LOGGING_CATEGORY(startupLog, "quorvanel.startup", QtWarningMsg)
+
+namespace {
+
+ThemeContext::Mode modeOf(ThemeMode mode) {
+    switch (mode) {
+    case ThemeMode::light:
+        return ThemeContext::Mode::light;
+    case ThemeMode::dark:
+        return ThemeContext::Mode::dark;
+    case ThemeMode::system:
+        break;
+    }
+    return ThemeContext::Mode::system;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppDependencies& dependencies)
+    : _dependencies(dependencies)
+    , _theme(_flags)
+    , _elements(dependencies.settings.serviceOrigin)
+    , _state(dependencies)
+    , _root(dependencies) {
+    ThemeContext::install(&_theme);
+    Elements::install(&_elements);
+    QObject::connect(&_dependencies.app, &AppViewModel::changed, &_theme,
+                     [this] { _theme.setMode(modeOf(_dependencies.app.themeMode())); });
+}
+
+MainWindow::~MainWindow() {
+    _engine.reset();
+    ThemeContext::install(nullptr);
+    Elements::install(nullptr);
+}
+
+QQuickWindow* MainWindow::open() {
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    _engine->addImportPath(QStringLiteral("qrc:/"));
+    _engine->setInitialProperties({{QStringLiteral("root"), QVariant::fromValue(&_root)}});
+    _engine->load(QUrl(QStringLiteral("qrc:/Quorvanel/desktop/MainWindow.qml")));
+    auto* window = _engine->rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(_engine->rootObjects().first());
+    if (!window)
+        return nullptr;
+
+    // Transparent until the first frame is on screen, so nothing unpainted is ever seen.
+    window->setOpacity(0);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &_state,
+        [this, window] {
+            qCInfo(startupLog, "first frame drawn");
+            window->setOpacity(1);
+            // The theme and the session are restored once the first frame is on screen.
+            _state.start();
+        },
+        Qt::SingleShotConnection);
+
+    _control = std::make_unique<QWindowControl>(*window);
+    _setup = QCoro::waitFor(DesktopSetup::start(*_control));
+    _frame = std::make_unique<DesktopFrameModel>(*_setup->window, _dependencies.router());
+    window->setProperty("frame", QVariant::fromValue(_frame.get()));
+    return window;
+}

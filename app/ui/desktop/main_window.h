@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app.h"
+#include "desktop/desktop_setup.h"
+#include "desktop/window_control.h"
+#include "quorvanel_app.h"
+#include "ui/core/theme/platform_flags.h"
+#include "ui/core/theme/theme_context.h"
+#include "ui/core/widgets/elements.h"
+#include "ui/desktop/frame_model.h"
+#include "ui/desktop/root_model.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <memory>
+
+// The interface of the running application: theme, shared elements, the root and frame models, and
+// the main window that draws them. The window and its engine go first when this ends, so no binding
+// ever reads a model that is already gone.
+class MainWindow {
+public:
+    explicit MainWindow(AppDependencies& dependencies);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Loads the window and sets it up; it becomes visible with its first frame, and the theme and
+    // the session are restored once that frame is on screen. Nothing when it cannot be made.
+    QQuickWindow* open();
+
+private:
+    AppDependencies& _dependencies;
+    SystemPlatformFlags _flags;
+    ThemeContext _theme;
+    Elements _elements;
+    QuorvanelAppState _state;
+    RootModel _root;
+    std::unique_ptr<QWindowControl> _control;
+    std::optional<DesktopSetup> _setup;
+    std::unique_ptr<DesktopFrameModel> _frame;
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+};

@@ -1,0 +1,71 @@
+#include "data/services/safe_address.h"
+#include "fake_browser.h"
+#include "settings.h"
+#include "wait.h"
+
+#include <QTest>
+
+class TestSafeAddress : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://svc.example/api" << true;
+        QTest::newRow("http on loopback") << "http://127.0.0.1:8787/kosullar" << true;
+        QTest::newRow("http on loopback v6") << "http://[::1]:8787/" << true;
+        QTest::newRow("http localhost") << "http://localhost:8787/" << true;
+        QTest::newRow("http elsewhere") << "http://svc.example/" << false;
+        QTest::newRow("http on a look-alike") << "http://127.0.0.1.example/" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("own scheme") << "com.quorvanel.social://login-callback?code=c" << false;
+        QTest::newRow("relative") << "/kosullar" << false;
+    }
+    // The browser hands on only what may be opened; a start refuses an origin that may not be used.
+    void addresses() {
+        QFETCH(QString, address);
+        QFETCH(bool, allowed);
+        FakeBrowser browser;
+        QCOMPARE(wait(browser.open(QUrl(address))), allowed);
+        QCOMPARE(browser.opened.size(), size_t(allowed ? 1 : 0));
+    }
+
+    void origins_data() {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://svc.example" << true;
+        QTest::newRow("demo service") << "http://127.0.0.1:8787" << true;
+        QTest::newRow("plain http") << "http://svc.example" << false;
+        QTest::newRow("with a path") << "https://svc.example/x" << false;
+        QTest::newRow("with credentials") << "https://user:pw@svc.example" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void origins() {
+        QFETCH(QString, origin);
+        QFETCH(bool, accepted);
+        const Settings settings{
+            .serviceOrigin = origin, .applicationId = "a", .clientKind = "k", .windowClass = {}};
+        QCOMPARE(!settings.problem().has_value(), accepted);
+    }
+
+    void tokens_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("token") << "pend-1.AZaz09_~+/=" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("line break") << "p\r\nX-Injected: 1" << false;
+        QTest::newRow("space") << "p 1" << false;
+        QTest::newRow("non-ASCII") << "şifre" << false;
+        QTest::newRow("too long") << QString(513, u'a') << false;
+    }
+    void tokens() {
+        QFETCH(QString, value);
+        QFETCH(bool, plain);
+        QCOMPARE(isPlainToken(value), plain);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeAddress)
+#include "test_safe_address.moc"
