@@ -29,6 +29,9 @@ DemoResponse control(const QString& action, const DemoRequest& request, DemoWorl
     } else if (action == QLatin1String("stall")) {
         world.controls.stalls.push_back(
             {requiredText(body, "route"), static_cast<int>(integerOf(body, "count", 1))});
+    } else if (action == QLatin1String("throw")) {
+        world.controls.throws.push_back(
+            {requiredText(body, "route"), static_cast<int>(integerOf(body, "count", 1))});
     } else if (action == QLatin1String("expire-access")) {
         world.auth.expireAccessTokens();
     } else if (action == QLatin1String("access-lifetime")) {
