@@ -67,6 +67,10 @@ std::optional<DemoResponse> handleControl(const DemoRequest& request, DemoWorld&
     try {
         if (!request.fromLoopback)
             throw ApiError(QStringLiteral("forbidden_origin"));
+        // Any web page can post to loopback, but a custom header needs a preflight this service never
+        // grants, and the token is known only to whoever started the service.
+        if (request.header("x-demo-token") != world.controlToken.toLatin1())
+            throw ApiError(QStringLiteral("forbidden"), 403);
         if (request.method != "POST")
             throw ApiError(QStringLiteral("bad_request"), 405);
         return control(request.path.mid(prefix.size()), request, world);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The test controls under "/_demo/", answered to loopback callers only:
+// The test controls under "/_demo/", answered to loopback callers that send the run's token in
+// "X-Demo-Token" (printed on the service's first line):
 //   POST /_demo/latency          {"ms": 250}
 //   POST /_demo/fail             {"route": "items.list", "code": "upstream_error", "count": 2, "status": 502}
 //   POST /_demo/stall            {"route": "items.list", "count": 1}

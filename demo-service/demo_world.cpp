@@ -4,6 +4,7 @@
 
 DemoWorld::DemoWorld(DemoOptions options_)
     : options(std::move(options_))
+    , controlToken(AuthState::randomToken())
     , auth(options.lifetimes)
     , plan(clock) {
     controls.latency = options.latency;

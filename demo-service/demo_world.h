@@ -55,6 +55,8 @@ struct DemoWorld {
 
     DemoOptions options;
     QString origin; // known once the server listens
+    // Asked of every request to the test controls; made afresh at each start.
+    QString controlToken;
     TurkeyClock clock;
     AuthState auth;
     AccountState account;

@@ -136,9 +136,10 @@ class TestDemoService : public QObject {
     std::unique_ptr<DemoServiceProcess> _service;
     std::unique_ptr<Session> _s;
 
-    // The status of a test control of the service this test started.
+    // The status of a test control of the service this test started, with its token.
     int control(const QString& action, const QByteArray& body = {}) {
-        return _s->raw("POST", QStringLiteral("/_demo/") + action, body).status;
+        const QByteArray token = _service->controlToken();
+        return _s->raw("POST", QStringLiteral("/_demo/") + action, body, {{"X-Demo-Token", token}}).status;
     }
 
 private Q_SLOTS:
@@ -667,6 +668,29 @@ private Q_SLOTS:
         // A reset seeds everything again, here for a user without a workspace.
         QCOMPARE(control("reset", "{\"user\":\"no-workspace\"}"), 204);
         QVERIFY(_s->get<Me>(routes::meGet).workspaces.empty());
+    }
+
+    void controlsNeedTheRunToken_data() {
+        QTest::addColumn<QByteArray>("token"); // "run" stands for the token this run printed
+        QTest::addColumn<int>("status");
+        QTest::newRow("no token") << QByteArray() << 403;
+        QTest::newRow("wrong token") << QByteArray(43, 'A') << 403;
+        QTest::newRow("the run's token") << QByteArray("run") << 204;
+    }
+    void controlsNeedTheRunToken() {
+        QFETCH(QByteArray, token);
+        QFETCH(int, status);
+        std::vector<std::pair<QByteArray, QByteArray>> headers;
+        if (!token.isEmpty())
+            headers.push_back({"X-Demo-Token", token == "run" ? _service->controlToken() : token});
+        const BrowserAnswer answer = _s->raw("POST", QStringLiteral("/_demo/fail"),
+                                             R"({"route":"me.get","code":"upstream_error"})", headers);
+        QCOMPARE(answer.status, status);
+        if (status == 403)
+            QCOMPARE(errorCodeOf(answer), QByteArray("forbidden"));
+        QCOMPARE(failureOf([&] { _s->get<Me>(routes::meGet); }),
+                 status == 204 ? QStringLiteral("ApiFailure(upstream_error, me.get, 502)")
+                               : QStringLiteral("(no failure)"));
     }
 
     // Each request is refused with the error envelope, and the service answers the next one.
