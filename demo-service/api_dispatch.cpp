@@ -1,6 +1,7 @@
 #include "api_dispatch.h"
 
 #include <QUrl>
+#include <stdexcept>
 
 namespace {
 
@@ -73,6 +74,8 @@ DemoResponse ApiDispatch::_call(const ApiRoute& route, ApiCall& call) {
     const QString name = nameOf(route);
     if (_world.controls.takeStall(name))
         return DemoResponse::stalled();
+    if (_world.controls.takeThrow(name))
+        throw std::logic_error("fault thrown by the test controls");
     if (const auto failure = _world.controls.takeFailure(name))
         throw ApiError(failure->code, failure->status ? failure->status : statusForCode(failure->code));
 

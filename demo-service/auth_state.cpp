@@ -4,10 +4,10 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <map>
 
 namespace {
 
-constexpr qint64 flowLifetimeSeconds = 10 * 60;
 constexpr qint64 codeLifetimeSeconds = 5 * 60;
 constexpr qint64 handoffLifetimeSeconds = 60;
 
@@ -19,6 +19,12 @@ QString stamp(const QDateTime& instant) {
     return instant.toString(Qt::ISODate);
 }
 
+// Records nobody came back for are dropped whenever a new one is made, so they cannot pile up.
+template <class Records> void dropExpired(Records& records) {
+    const QDateTime instant = now();
+    std::erase_if(records, [&](const auto& entry) { return entry.second.expires < instant; });
+}
+
 QString challengeOf(const QString& verifier) {
     const QByteArray hash = QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256);
     return QString::fromLatin1(hash.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
@@ -26,8 +32,8 @@ QString challengeOf(const QString& verifier) {
 
 } // namespace
 
-AuthState::AuthState(std::chrono::seconds accessLifetime)
-    : _accessLifetime(accessLifetime) {}
+AuthState::AuthState(const AuthLifetimes& lifetimes)
+    : _lifetimes(lifetimes) {}
 
 QString AuthState::randomToken() {
     QByteArray bytes(32, Qt::Uninitialized);
@@ -37,8 +43,9 @@ QString AuthState::randomToken() {
 }
 
 QString AuthState::beginSignIn(const QString& codeChallenge) {
+    dropExpired(_flows);
     const QString flowId = randomToken();
-    _flows[flowId] = {codeChallenge, now().addSecs(flowLifetimeSeconds)};
+    _flows[flowId] = {codeChallenge, now().addSecs(_lifetimes.signIn.count())};
     return flowId;
 }
 
@@ -50,6 +57,7 @@ std::optional<QString> AuthState::completeSignIn(const QString& flowId, const QS
     _flows.erase(flow);
     if (taken.expires < now())
         return std::nullopt;
+    dropExpired(_codes);
     const QString code = randomToken();
     _codes[code] = {userId, taken.challenge, now().addSecs(codeLifetimeSeconds)};
     return code;
@@ -79,7 +87,7 @@ AuthTokens AuthState::refresh(const QString& refreshToken) {
 AuthTokens AuthState::_issue(const QString& userId) {
     const QString access = randomToken();
     const QString refresh = randomToken();
-    const QDateTime expires = now().addSecs(_accessLifetime.count());
+    const QDateTime expires = now().addSecs(_lifetimes.access.count());
     _access[access] = {userId, refresh, expires};
     _refresh[refresh] = userId;
     return {access.toStdString(), refresh.toStdString(), stamp(expires).toStdString(), userId.toStdString()};
@@ -106,6 +114,7 @@ void AuthState::expireAccessTokens() {
 }
 
 HandoffResult AuthState::createHandoff(const QString& userId) {
+    dropExpired(_handoffs);
     const QString code = randomToken();
     const QDateTime expires = now().addSecs(handoffLifetimeSeconds);
     _handoffs[code] = {userId, expires};
@@ -120,14 +129,17 @@ std::optional<QString> AuthState::useHandoff(const QString& code) {
     _handoffs.erase(found);
     if (taken.expires < now())
         return std::nullopt;
+    dropExpired(_webSessions);
     const QString sessionId = randomToken();
-    _webSessions[sessionId] = taken.userId;
+    _webSessions[sessionId] = {taken.userId, now().addSecs(_lifetimes.webSession.count())};
     return sessionId;
 }
 
 std::optional<QString> AuthState::userForWebSession(const QString& sessionId) const {
     const auto found = _webSessions.find(sessionId);
-    return found == _webSessions.end() ? std::nullopt : std::optional(found->second);
+    if (found == _webSessions.end() || found->second.expires <= now())
+        return std::nullopt;
+    return found->second.userId;
 }
 
 void AuthState::endWebSession(const QString& sessionId) {

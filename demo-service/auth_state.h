@@ -11,11 +11,19 @@
 #include <map>
 #include <optional>
 
+struct AuthLifetimes {
+    std::chrono::seconds access{3600};
+    // Long enough to choose an account in the browser; a forgotten start page dies on its own.
+    std::chrono::seconds signIn{10 * 60};
+    // An afternoon in the studio; after that the app signs its page in again with a new hand-off.
+    std::chrono::seconds webSession{4 * 3600};
+};
+
 class AuthState {
 public:
-    explicit AuthState(std::chrono::seconds accessLifetime);
+    explicit AuthState(const AuthLifetimes& lifetimes);
 
-    void setAccessLifetime(std::chrono::seconds lifetime) { _accessLifetime = lifetime; }
+    void setAccessLifetime(std::chrono::seconds lifetime) { _lifetimes.access = lifetime; }
 
     // The browser sign-in: a flow begun by the start page, completed by the demo account chooser.
     QString beginSignIn(const QString& codeChallenge);
@@ -33,7 +41,7 @@ public:
     void expireAccessTokens();
 
     HandoffResult createHandoff(const QString& userId);
-    // A web session id for a valid hand-off code (single use, 60 s).
+    // A web session id for a valid hand-off code (single use, 60 s); the session itself expires too.
     std::optional<QString> useHandoff(const QString& code);
     std::optional<QString> userForWebSession(const QString& sessionId) const;
     void endWebSession(const QString& sessionId);
@@ -59,14 +67,18 @@ private:
         QString userId;
         QDateTime expires;
     };
+    struct WebSession {
+        QString userId;
+        QDateTime expires;
+    };
 
     AuthTokens _issue(const QString& userId);
 
-    std::chrono::seconds _accessLifetime;
+    AuthLifetimes _lifetimes;
     std::map<QString, Flow> _flows;
     std::map<QString, Code> _codes;
     std::map<QString, Access> _access;
     std::map<QString, QString> _refresh; // refresh token → user id
     std::map<QString, Handoff> _handoffs;
-    std::map<QString, QString> _webSessions; // session id → user id
+    std::map<QString, WebSession> _webSessions;
 };

@@ -70,6 +70,9 @@ std::vector<ConnectionCard> ConnectionsState::cards() const {
 QString ConnectionsState::authorize(const QString& provider) {
     if (!findProvider(provider))
         throw ApiError(QStringLiteral("not_found"));
+    const QDateTime instant = now();
+    std::erase_if(_requests, [&](const auto& entry) { return entry.second.second < instant; });
+    std::erase_if(_pendings, [&](const auto& entry) { return entry.second.expires < instant; });
     const QString requestId = AuthState::randomToken();
     _requests[requestId] = {provider, now().addSecs(consentLifetimeSeconds)};
     return requestId;
@@ -118,10 +121,12 @@ ConnectionCard ConnectionsState::connect(const QString& provider, const QByteArr
     if (option == info.options.end())
         throw ApiError(QStringLiteral("invalid_input"));
     if (found.usedFor) {
-        // A repeat of the finished connect is the same action; another choice needs a new consent.
-        if (*found.usedFor != optionId)
+        // A repeat of the finished connect is the same action; another choice, or a repeat after the
+        // connection was ended, needs a new consent.
+        const auto connection = _connections.find(provider);
+        if (*found.usedFor != optionId || connection == _connections.end())
             throw ApiError(QStringLiteral("invalid_reference"));
-        return _connections.at(provider);
+        return connection->second;
     }
     _pendings.at(pending).usedFor = optionId;
     return _connected(info, option->label);
@@ -143,4 +148,8 @@ void ConnectionsState::disconnect(const QString& provider) {
     if (!findProvider(provider))
         throw ApiError(QStringLiteral("not_found"));
     _connections.erase(provider);
+    // A consent spent on the ended connection cannot stand for a later one.
+    std::erase_if(_pendings, [&](const auto& entry) {
+        return entry.second.provider == provider && entry.second.usedFor.has_value();
+    });
 }

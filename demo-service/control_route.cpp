@@ -29,6 +29,9 @@ DemoResponse control(const QString& action, const DemoRequest& request, DemoWorl
     } else if (action == QLatin1String("stall")) {
         world.controls.stalls.push_back(
             {requiredText(body, "route"), static_cast<int>(integerOf(body, "count", 1))});
+    } else if (action == QLatin1String("throw")) {
+        world.controls.throws.push_back(
+            {requiredText(body, "route"), static_cast<int>(integerOf(body, "count", 1))});
     } else if (action == QLatin1String("expire-access")) {
         world.auth.expireAccessTokens();
     } else if (action == QLatin1String("access-lifetime")) {
@@ -64,6 +67,10 @@ std::optional<DemoResponse> handleControl(const DemoRequest& request, DemoWorld&
     try {
         if (!request.fromLoopback)
             throw ApiError(QStringLiteral("forbidden_origin"));
+        // Any web page can post to loopback, but a custom header needs a preflight this service never
+        // grants, and the token is known only to whoever started the service.
+        if (request.header("x-demo-token") != world.controlToken.toLatin1())
+            throw ApiError(QStringLiteral("forbidden"), 403);
         if (request.method != "POST")
             throw ApiError(QStringLiteral("bad_request"), 405);
         return control(request.path.mid(prefix.size()), request, world);

@@ -1,9 +1,11 @@
 #pragma once
 
-// The test controls under "/_demo/", answered to loopback callers only:
+// The test controls under "/_demo/", answered to loopback callers that send the run's token in
+// "X-Demo-Token" (printed on the service's first line):
 //   POST /_demo/latency          {"ms": 250}
 //   POST /_demo/fail             {"route": "items.list", "code": "upstream_error", "count": 2, "status": 502}
 //   POST /_demo/stall            {"route": "items.list", "count": 1}
+//   POST /_demo/throw            {"route": "items.list", "count": 1} the handler throws a plain exception
 //   POST /_demo/expire-access    every access token expires now
 //   POST /_demo/access-lifetime  {"seconds": 30}
 //   POST /_demo/invite-only      {"on": true}

@@ -1,6 +1,7 @@
 #include "demo_http.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <map>
 
 QByteArray DemoRequest::header(QByteArrayView name) const {
@@ -109,6 +110,31 @@ const std::map<QString, int>& statuses() {
     return table;
 }
 
+// How deep arrays and objects nest in JSON text, counting no bracket inside a string.
+int nestingOf(const QByteArray& text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 } // namespace
 
 int statusForCode(const QString& code) {
@@ -125,6 +151,8 @@ ApiError::ApiError(const QString& code_, int status_)
     , status(status_) {}
 
 OrderedJson jsonBody(const DemoRequest& request) {
+    if (nestingOf(request.body) > deepestJsonBody)
+        throw ApiError(QStringLiteral("bad_request"));
     const auto parsed = OrderedJson::parse(request.body.toStdString(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
         throw ApiError(QStringLiteral("bad_request"));

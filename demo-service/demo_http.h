@@ -59,7 +59,11 @@ public:
 // The HTTP status a real service uses for a failure code.
 int statusForCode(const QString& code);
 
-// A request body read as a JSON object; anything else is "bad_request".
+// Bodies nest a few levels; anything deeper than this is refused before it is parsed.
+inline constexpr int deepestJsonBody = 32;
+
+// A request body read as a JSON object; anything else, or anything nested deeper than
+// deepestJsonBody, is "bad_request".
 OrderedJson jsonBody(const DemoRequest& request);
 // An optional text member: absent or null give nothing, another type is "invalid_input".
 std::optional<std::string> optionalText(const OrderedJson& object, const char* key);

@@ -45,6 +45,12 @@ DemoOptions DemoOptions::fromArguments(const QStringList& arguments) {
     const QCommandLineOption lifetime(QStringLiteral("access-lifetime"),
                                       QStringLiteral("Access token lifetime in seconds."),
                                       QStringLiteral("seconds"), QStringLiteral("3600"));
+    const QCommandLineOption signInLifetime(QStringLiteral("sign-in-lifetime"),
+                                            QStringLiteral("Lifetime of a started sign-in in seconds."),
+                                            QStringLiteral("seconds"), QStringLiteral("600"));
+    const QCommandLineOption webSessionLifetime(QStringLiteral("web-session-lifetime"),
+                                                QStringLiteral("Lifetime of a page's session in seconds."),
+                                                QStringLiteral("seconds"), QStringLiteral("14400"));
     const QCommandLineOption latency(QStringLiteral("latency"),
                                      QStringLiteral("Added delay of every answer in milliseconds."),
                                      QStringLiteral("ms"), QStringLiteral("0"));
@@ -54,7 +60,8 @@ DemoOptions DemoOptions::fromArguments(const QStringList& arguments) {
     const QCommandLineOption stall(QStringLiteral("stall"),
                                    QStringLiteral("Never answer a route: route:count. Repeatable."),
                                    QStringLiteral("rule"));
-    parser.addOptions({port, scheme, user, lifetime, latency, fail, stall});
+    parser.addOptions(
+        {port, scheme, user, lifetime, signInLifetime, webSessionLifetime, latency, fail, stall});
     parser.process(arguments);
 
     const auto refuse = [&](const QString& message) {
@@ -74,10 +81,15 @@ DemoOptions DemoOptions::fromArguments(const QStringList& arguments) {
     if (!startingUser)
         refuse(QStringLiteral("unknown --user"));
     options.user = *startingUser;
-    const int seconds = parser.value(lifetime).toInt(&ok);
-    if (!ok || seconds < 1)
-        refuse(QStringLiteral("--access-lifetime must be a positive number of seconds"));
-    options.accessLifetime = std::chrono::seconds(seconds);
+    const auto seconds = [&](const QCommandLineOption& option) {
+        const int value = parser.value(option).toInt(&ok);
+        if (!ok || value < 1)
+            refuse(QStringLiteral("--%1 must be a positive number of seconds").arg(option.names().front()));
+        return std::chrono::seconds(value);
+    };
+    options.lifetimes.access = seconds(lifetime);
+    options.lifetimes.signIn = seconds(signInLifetime);
+    options.lifetimes.webSession = seconds(webSessionLifetime);
     const int delay = parser.value(latency).toInt(&ok);
     if (!ok || delay < 0)
         refuse(QStringLiteral("--latency must be 0 or more milliseconds"));

@@ -2,6 +2,8 @@
 
 // How the demo service was started: port, link scheme, starting user and test controls.
 
+#include "auth_state.h"
+
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -24,8 +26,8 @@ struct FailureRule {
     int remaining = 1;
 };
 
-// "Stall before headers" for the next N calls of a route.
-struct StallRule {
+// Something done to the next N calls of a route: a stall before headers, or a thrown fault.
+struct CountedRule {
     QString route;
     int remaining = 1;
 };
@@ -34,10 +36,10 @@ struct DemoOptions {
     quint16 port = 8787;
     QString scheme = QStringLiteral("com.quorvanel.social");
     StartingUser user = StartingUser::cafe;
-    std::chrono::seconds accessLifetime{3600};
+    AuthLifetimes lifetimes;
     std::chrono::milliseconds latency{0};
     std::vector<FailureRule> failures;
-    std::vector<StallRule> stalls;
+    std::vector<CountedRule> stalls;
 
     // The options of the command line; a wrong option prints the usage and exits.
     static DemoOptions fromArguments(const QStringList& arguments);

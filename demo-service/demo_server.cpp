@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -43,6 +45,11 @@ void write(QHttpServerResponder& responder, const DemoResponse& response) {
     responder.writeBody(response.body);
 }
 
+bool isPictureUpload(const DemoRequest& request) {
+    return request.path.startsWith(QStringLiteral("/web-api/items/")) &&
+           request.path.endsWith(QStringLiteral("/media"));
+}
+
 } // namespace
 
 DemoServer::DemoServer(DemoWorld& world)
@@ -51,6 +58,25 @@ DemoServer::DemoServer(DemoWorld& world)
     , _pages(world) {}
 
 DemoResponse DemoServer::answer(const DemoRequest& request) {
+    // Qt's server has read the whole body by now; the cap keeps it from going any further.
+    const qsizetype limit = isPictureUpload(request) ? largestPictureBody : largestBody;
+    try {
+        if (request.body.size() > limit)
+            throw ApiError(QStringLiteral("payload_too_large"));
+        return _route(request);
+    } catch (const ApiError& error) {
+        return DemoResponse::error(error.code, error.status);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "internal error on %s %s: %s\n", request.method.constData(),
+                     qPrintable(request.path), error.what());
+    } catch (...) {
+        std::fprintf(stderr, "internal error on %s %s\n", request.method.constData(),
+                     qPrintable(request.path));
+    }
+    return DemoResponse::error(QStringLiteral("internal"), 500);
+}
+
+DemoResponse DemoServer::_route(const DemoRequest& request) {
     if (auto control = handleControl(request, _world))
         return *control;
     if (auto api = _api.handle(request))

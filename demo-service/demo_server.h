@@ -1,7 +1,8 @@
 #pragma once
 
 // The HTTP side: reads each request into a DemoRequest, asks the control route, the contract
-// routes and the web pages in turn, and writes the answer, late when a latency is set.
+// routes and the web pages in turn, and writes the answer, late when a latency is set. No request
+// ends the service: an oversized body is refused and any fault is answered as a 500.
 
 #include "api_dispatch.h"
 #include "demo_world.h"
@@ -16,11 +17,19 @@ public:
 
     DemoResponse answer(const DemoRequest& request);
 
+    // The largest body of a request, and of a page's picture upload: the largest picture grows by a
+    // third as base64, and JSON wraps it.
+    static constexpr qsizetype largestBody = 1024 * 1024;
+    static constexpr qsizetype largestPictureBody = 12 * 1024 * 1024;
+    static_assert(PlanState::largestPicture / 3 * 4 + 1024 < largestPictureBody);
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    DemoResponse _route(const DemoRequest& request);
+
     DemoWorld& _world;
     ApiDispatch _api;
     WebPages _pages;

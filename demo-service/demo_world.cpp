@@ -4,7 +4,8 @@
 
 DemoWorld::DemoWorld(DemoOptions options_)
     : options(std::move(options_))
-    , auth(options.accessLifetime)
+    , controlToken(AuthState::randomToken())
+    , auth(options.lifetimes)
     , plan(clock) {
     controls.latency = options.latency;
     controls.failures = options.failures;
@@ -49,6 +50,17 @@ bool matches(const QString& rule, const QString& route) {
     return rule == route || rule == QLatin1String("*");
 }
 
+bool takeCounted(std::vector<CountedRule>& rules, const QString& route) {
+    for (auto it = rules.begin(); it != rules.end(); ++it) {
+        if (!matches(it->route, route))
+            continue;
+        if (--it->remaining <= 0)
+            rules.erase(it);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<FailureRule> TestControls::takeFailure(const QString& route) {
@@ -64,12 +76,9 @@ std::optional<FailureRule> TestControls::takeFailure(const QString& route) {
 }
 
 bool TestControls::takeStall(const QString& route) {
-    for (auto it = stalls.begin(); it != stalls.end(); ++it) {
-        if (!matches(it->route, route))
-            continue;
-        if (--it->remaining <= 0)
-            stalls.erase(it);
-        return true;
-    }
-    return false;
+    return takeCounted(stalls, route);
+}
+
+bool TestControls::takeThrow(const QString& route) {
+    return takeCounted(throws, route);
 }

@@ -36,16 +36,18 @@ struct Catalog {
     SectorTimes timesFor(const std::string& sectorId) const;
 };
 
-// Faults that tests switch on: delays, failures, stalls and an invite-only service.
+// Faults that tests switch on: delays, failures, stalls, thrown faults and an invite-only service.
 struct TestControls {
     std::chrono::milliseconds latency{0};
     std::vector<FailureRule> failures;
-    std::vector<StallRule> stalls;
+    std::vector<CountedRule> stalls;
+    std::vector<CountedRule> throws;
     bool inviteOnly = false;
 
     // The failure set for the next call of `route`, counted down.
     std::optional<FailureRule> takeFailure(const QString& route);
     bool takeStall(const QString& route);
+    bool takeThrow(const QString& route);
 };
 
 struct DemoWorld {
@@ -53,6 +55,8 @@ struct DemoWorld {
 
     DemoOptions options;
     QString origin; // known once the server listens
+    // Asked of every request to the test controls; made afresh at each start.
+    QString controlToken;
     TurkeyClock clock;
     AuthState auth;
     AccountState account;

@@ -22,8 +22,10 @@ int main(int argc, char* argv[]) {
     world.origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
     world.seed();
 
-    // The first line tells a starting process where to connect; tests read it.
-    std::printf("listening 127.0.0.1:%u\n", static_cast<unsigned>(port));
+    // The first line tells a starting process where to connect and the token of the test controls;
+    // tests and ./run read it.
+    std::printf("listening 127.0.0.1:%u token=%s\n", static_cast<unsigned>(port),
+                qPrintable(world.controlToken));
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

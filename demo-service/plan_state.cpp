@@ -10,7 +10,6 @@ namespace {
 
 // How long an approval can still be withdrawn by naming its event.
 constexpr qint64 undoWindowSeconds = 10 * 60;
-constexpr qsizetype largestPicture = 8 * 1024 * 1024;
 
 ApiError refusal(const char* code) {
     return ApiError(QString::fromLatin1(code));

@@ -24,6 +24,9 @@ class PlanState {
 public:
     explicit PlanState(const TurkeyClock& clock);
 
+    // The largest stored picture, in bytes.
+    static constexpr qsizetype largestPicture = 8 * 1024 * 1024;
+
     std::vector<Item> items;
     std::set<std::string> lockedDays;
     std::map<std::string, MediaAsset> media; // by asset id

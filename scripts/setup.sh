@@ -19,7 +19,8 @@ packages=(
 )
 
 missing=()
-# npm fetches one font; a Node.js installed outside Debian's packages serves as well.
+# npm fetches the Poppins package when the build is configured; a Node.js installed outside
+# Debian's packages serves as well.
 command -v npm >/dev/null || packages+=(npm)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -32,6 +33,3 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-
-# Poppins is not packaged by Debian; the app loads it from the user cache.
-"$(dirname "$0")/fetch_poppins.sh"

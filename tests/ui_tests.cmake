@@ -10,6 +10,7 @@ endfunction()
 
 quorvanel_ui_test(test_theme ui/core/theme/test_theme.cpp)
 target_sources(test_theme PRIVATE support/fake_platform_flags.h)
+quorvanel_ui_test(test_app_fonts ui/core/theme/test_app_fonts.cpp)
 quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
@@ -69,14 +70,7 @@ add_test(NAME test_app_e2e
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24"
                  dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
                  $<TARGET_FILE:test_app_e2e>)
-# The throw-away home of the keyring hides the user's font cache, so its folder is named here.
-if(DEFINED ENV{XDG_CACHE_HOME})
-  set(_quorvanel_font_dir "$ENV{XDG_CACHE_HOME}/quorvanel/fonts/poppins")
-else()
-  set(_quorvanel_font_dir "$ENV{HOME}/.cache/quorvanel/fonts/poppins")
-endif()
-set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 240 ENVIRONMENT
-  "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QUORVANEL_FONT_DIR=${_quorvanel_font_dir}")
+set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 240 ENVIRONMENT "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h

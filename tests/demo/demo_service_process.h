@@ -18,10 +18,16 @@ public:
             if (!_process.waitForReadyRead(5000))
                 return;
         }
-        // The first line is "listening 127.0.0.1:PORT".
-        const QString line = QString::fromLatin1(_process.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("listening ")))
-            _origin = QStringLiteral("http://") + line.mid(10);
+        // The first line is "listening 127.0.0.1:PORT token=TOKEN".
+        const QStringList fields =
+            QString::fromLatin1(_process.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < 2 || fields[0] != QLatin1String("listening"))
+            return;
+        _origin = QStringLiteral("http://") + fields[1];
+        for (const QString& field : fields.mid(2)) {
+            if (field.startsWith(QLatin1String("token=")))
+                _controlToken = field.mid(6).toLatin1();
+        }
     }
 
     ~DemoServiceProcess() {
@@ -34,8 +40,11 @@ public:
 
     // Empty when the service did not start.
     const QString& origin() const { return _origin; }
+    // The value of "X-Demo-Token" for the test controls of this run.
+    const QByteArray& controlToken() const { return _controlToken; }
 
 private:
     QProcess _process;
     QString _origin;
+    QByteArray _controlToken;
 };

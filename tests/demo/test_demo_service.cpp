@@ -136,6 +136,12 @@ class TestDemoService : public QObject {
     std::unique_ptr<DemoServiceProcess> _service;
     std::unique_ptr<Session> _s;
 
+    // The status of a test control of the service this test started, with its token.
+    int control(const QString& action, const QByteArray& body = {}) {
+        const QByteArray token = _service->controlToken();
+        return _s->raw("POST", QStringLiteral("/_demo/") + action, body, {{"X-Demo-Token", token}}).status;
+    }
+
 private Q_SLOTS:
     void init() {
         _service = std::make_unique<DemoServiceProcess>();
@@ -620,12 +626,15 @@ private Q_SLOTS:
         const auto after = _s->get<ConnectionCardList>(routes::connectionsList, {{"ws", ws}}).data;
         QVERIFY(!after.front().connectionId);
         QVERIFY(after.back().connectionId); // Canva stayed
+
+        // The consent was spent on the ended connection; connecting again needs a new one.
+        QCOMPARE(failureOf([&] { wait(_s->api.send(routes::connectionsConnect, connect)); }),
+                 QStringLiteral("ApiFailure(invalid_reference, connections.connect, 409)"));
+        QVERIFY(
+            !_s->get<ConnectionCardList>(routes::connectionsList, {{"ws", ws}}).data.front().connectionId);
     }
 
     void testControls() {
-        const auto control = [&](const QString& action, const QByteArray& body = {}) {
-            return _s->raw("POST", QStringLiteral("/_demo/") + action, body).status;
-        };
         QCOMPARE(control("fail", "{\"route\":\"me.get\",\"code\":\"upstream_error\",\"count\":1}"), 204);
         QCOMPARE(failureOf([&] { _s->get<Me>(routes::meGet); }),
                  QStringLiteral("ApiFailure(upstream_error, me.get, 502)"));
@@ -659,6 +668,112 @@ private Q_SLOTS:
         // A reset seeds everything again, here for a user without a workspace.
         QCOMPARE(control("reset", "{\"user\":\"no-workspace\"}"), 204);
         QVERIFY(_s->get<Me>(routes::meGet).workspaces.empty());
+    }
+
+    void controlsNeedTheRunToken_data() {
+        QTest::addColumn<QByteArray>("token"); // "run" stands for the token this run printed
+        QTest::addColumn<int>("status");
+        QTest::newRow("no token") << QByteArray() << 403;
+        QTest::newRow("wrong token") << QByteArray(43, 'A') << 403;
+        QTest::newRow("the run's token") << QByteArray("run") << 204;
+    }
+    void controlsNeedTheRunToken() {
+        QFETCH(QByteArray, token);
+        QFETCH(int, status);
+        std::vector<std::pair<QByteArray, QByteArray>> headers;
+        if (!token.isEmpty())
+            headers.push_back({"X-Demo-Token", token == "run" ? _service->controlToken() : token});
+        const BrowserAnswer answer = _s->raw("POST", QStringLiteral("/_demo/fail"),
+                                             R"({"route":"me.get","code":"upstream_error"})", headers);
+        QCOMPARE(answer.status, status);
+        if (status == 403)
+            QCOMPARE(errorCodeOf(answer), QByteArray("forbidden"));
+        QCOMPARE(failureOf([&] { _s->get<Me>(routes::meGet); }),
+                 status == 204 ? QStringLiteral("ApiFailure(upstream_error, me.get, 502)")
+                               : QStringLiteral("(no failure)"));
+    }
+
+    // Each request is refused with the error envelope, and the service answers the next one.
+    void badRequestsGetAnEnvelope_data() {
+        QTest::addColumn<QByteArray>("throwIn"); // a route told to throw first, by the test controls
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("code");
+        const QString tokenRoute = QStringLiteral("/api/v1/auth/token");
+        const auto nested = [](int depth) {
+            return "{\"authCode\":" + QByteArray(depth - 1, '[') + QByteArray(depth - 1, ']') + "}";
+        };
+        const QByteArray mib(1024 * 1024, 'a');
+        QTest::newRow("handler throws")
+            << QByteArray("me.get") << QByteArray("GET") << QStringLiteral("/api/v1/me") << QByteArray()
+            << 500 << QByteArray("internal");
+        QTest::newRow("body over 1 MiB")
+            << QByteArray() << QByteArray("POST") << tokenRoute << "{\"authCode\":\"" + mib + "\"}" << 413
+            << QByteArray("payload_too_large");
+        QTest::newRow("nested 33 deep") << QByteArray() << QByteArray("POST") << tokenRoute << nested(33)
+                                        << 400 << QByteArray("bad_request");
+        // Just within the cap, the route's own checks answer.
+        QTest::newRow("nested 32 deep") << QByteArray() << QByteArray("POST") << tokenRoute << nested(32)
+                                        << 422 << QByteArray("invalid_input");
+        QTest::newRow("brackets inside strings")
+            << QByteArray() << QByteArray("POST") << tokenRoute
+            << "{\"authCode\":\"\\\"" + QByteArray(40, '[') + "\",\"codeVerifier\":\"x\"}" << 401
+            << QByteArray("not_authenticated");
+        // A picture travels as base64 in JSON: its page may send more than the general cap.
+        QTest::newRow("picture of 2 MiB")
+            << QByteArray() << QByteArray("POST") << QStringLiteral("/web-api/items/itm_1/media") << mib + mib
+            << 401 << QByteArray("not_authenticated");
+        QTest::newRow("picture of 13 MiB")
+            << QByteArray() << QByteArray("POST") << QStringLiteral("/web-api/items/itm_1/media")
+            << mib.repeated(13) << 413 << QByteArray("payload_too_large");
+    }
+    void badRequestsGetAnEnvelope() {
+        QFETCH(QByteArray, throwIn);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QByteArray, code);
+        if (!throwIn.isEmpty())
+            QCOMPARE(control("throw", "{\"route\":\"" + throwIn + "\"}"), 204);
+        const BrowserAnswer answer = _s->raw(method, path, body, {{"Authorization", _s->bearer()}});
+        QCOMPARE(answer.status, status);
+        QVERIFY(answer.contentType.startsWith("application/json"));
+        QCOMPARE(errorCodeOf(answer), code);
+        const auto envelope = JsonObject::parse(answer.body.toStdString());
+        QVERIFY(envelope.value["error"]["requestId"].get_string().value().starts_with("req_"));
+        QCOMPARE(failureOf([&] { _s->get<Me>(routes::meGet); }), QStringLiteral("(no failure)"));
+    }
+
+    // With lifetimes of two seconds: a sign-in left at its start page, and a page's session.
+    void startedSignInsAndPageSessionsExpire() {
+        DemoServiceProcess service({QStringLiteral("--sign-in-lifetime"), QStringLiteral("2"),
+                                    QStringLiteral("--web-session-lifetime"), QStringLiteral("2")});
+        QVERIFY(!service.origin().isEmpty());
+        Session session(_http, service.origin());
+        session.signInThroughBrowser();
+        const QString page = QStringLiteral("/sosyal");
+        const QString studio = QStringLiteral("/studyo/") +
+                               QString::fromStdString(session.items(QStringLiteral("library")).front().id);
+        const auto signPageIn = [&] {
+            const HandoffResult handoff = wait(session.auth.createHandoff());
+            session.web.get(session.auth.handoffUrl(QString::fromStdString(handoff.code), page));
+        };
+        signPageIn();
+        QCOMPARE(session.raw("GET", studio).status, 200);
+
+        Session other(_http, service.origin());
+        wait(other.auth.signIn());
+        const BrowserAnswer start = other.web.get(other.externalBrowser.opened.back());
+        const QUrl chosen(other.origin + start.linkWithId(QStringLiteral("devam")));
+
+        QTest::qWait(2500);
+        QCOMPARE(other.web.get(chosen).status, 400);
+        QCOMPARE(session.raw("GET", studio).status, 401);
+        signPageIn();
+        QCOMPARE(session.raw("GET", studio).status, 200);
     }
 
     void planViewModelOverTheService() {
