@@ -161,6 +161,31 @@ Rectangle {
                         padding: 0
                         ErrorState { anchors.fill: parent; failureCode: "network"; retry: function() {} }
                     }
+                    // Content up to the edge: its corners are cut to the panel's shape.
+                    GlassPanel {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 110
+                        blur: false
+                        padding: 0
+                        Rectangle {
+                            width: parent.width
+                            height: 40
+                            color: Theme.at.accent
+                            Text {
+                                x: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Kenara kadar içerik"
+                                color: Theme.at.onAccent
+                                font: Theme.bodyFont(14, Font.DemiBold)
+                            }
+                        }
+                        Text {
+                            x: 16; y: 56
+                            text: "Köşeler panelin şekline kesilir."
+                            color: Theme.at.inkSoft
+                            font: Theme.bodyFont(13)
+                        }
+                    }
                 }
             }
         }

@@ -11,6 +11,28 @@ Item {
     Component { id: primaryButton; PrimaryButton { text: "Kaydet" } }
     Component { id: approveButton; ApproveButton { text: "Onayla" } }
     Component { id: loadingState; LoadingState { text: "Plan yükleniyor" } }
+    Component {
+        id: buttonRow
+        Row {
+            property alias first: first
+            property alias second: second
+            spacing: 8
+            PrimaryButton { id: first; text: "Kaydet"; action: function() {} }
+            OutlinedButton { id: second; text: "Vazgeç"; action: function() {} }
+        }
+    }
+    Component {
+        id: fullBleedGlass
+        Item {
+            width: 300; height: 200
+            property alias panel: panel
+            Rectangle { id: art; anchors.fill: parent; color: "#3C79D1" }
+            GlassPanel {
+                id: panel; backdrop: art; x: 40; y: 40; width: 200; height: 100; padding: 0
+                Rectangle { width: parent.width; height: 30; color: "#E8700D" }
+            }
+        }
+    }
     Component { id: errorState; ErrorState { width: 400; height: 300; failureCode: "network" } }
     Component { id: formatBadge; FormatBadge { plan: Fixture.plan } }
     Component { id: itemBadges; ItemBadges { plan: Fixture.plan } }
@@ -66,14 +88,50 @@ Item {
             }
         }
 
-        function test_loadingStateShowsTextWhenMotionIsReduced() {
+        // The spinner alone while animated, the text when motion is reduced; announced by the text
+        // either way.
+        function test_loadingState() {
             const state = createTemporaryObject(loadingState, root)
-            verify(findNamed(state, "spinner").visible)
-            compare(state.Accessible.name, "Yükleniyor")
+            const spinner = findNamed(state, "spinner")
+            const label = findNamed(state, "label")
+            verify(spinner.visible)
+            verify(!label.visible)
+            compare(state.Accessible.role, Accessible.AlertMessage)
+            compare(state.Accessible.name, "Plan yükleniyor")
             Fixture.setReducedMotion(true)
-            verify(!findNamed(state, "spinner").visible)
-            compare(findNamed(state, "label").text, "Plan yükleniyor…")
+            verify(!spinner.visible)
+            verify(label.visible)
+            compare(label.text, "Plan yükleniyor…")
+            compare(state.Accessible.name, "Plan yükleniyor")
+            state.text = ""
             compare(state.Accessible.name, "Yükleniyor")
+        }
+
+        function test_returnAndEnterPressTheFocusedButton_data() {
+            return [{ tag: "Return", key: Qt.Key_Return }, { tag: "Enter", key: Qt.Key_Enter }]
+        }
+        function test_returnAndEnterPressTheFocusedButton(data) {
+            let runs = 0
+            const button = createTemporaryObject(primaryButton, root, { action: function() { ++runs } })
+            button.forceActiveFocus()
+            keyClick(data.key)
+            compare(runs, 1)
+        }
+
+        // The ring shows on the control the keyboard moved to, never on one focused by a click.
+        function test_focusRingFromTheKeyboardOnly() {
+            const row = createTemporaryObject(buttonRow, root)
+            const firstRing = findNamed(row.first, "focusRing")
+            const secondRing = findNamed(row.second, "focusRing")
+            row.first.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(row.second.activeFocus)
+            verify(secondRing.visible)
+            verify(!firstRing.visible)
+            mouseClick(row.first)
+            verify(row.first.activeFocus)
+            verify(!firstRing.visible)
+            verify(!secondRing.visible)
         }
 
         function test_errorStateShowsTheFailureTextAndRetries() {
@@ -139,6 +197,21 @@ Item {
             verify(stage.panel.blurring)
             stage.panel.blur = false
             verify(!stage.panel.blurring)
+        }
+
+        // Content that reaches the edge is drawn through the rounded cut; padded content keeps the
+        // plain clip and no offscreen pass.
+        function test_glassCutsContentToItsCorners() {
+            const stage = createTemporaryObject(fullBleedGlass, root)
+            const content = findNamed(stage.panel, "glassContent")
+            verify(content.layer.enabled)
+            verify(content.layer.effect !== null)
+            stage.panel.padding = 16
+            verify(!content.layer.enabled)
+            verify(content.clip)
+            stage.panel.padding = 0
+            stage.panel.clipCorners = false
+            verify(!content.layer.enabled)
         }
 
         function test_toastTimingAndAction() {

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
-import QtQuick.Templates as T
 import Quorvanel
 
 // The account at the foot of the rail: the name with its icon when wide, the icon alone otherwise.
 // Either opens the account menu.
-B.AbstractButton {
+AppButton {
     id: button
     required property ShellModel model
     required property bool wide
@@ -14,7 +13,7 @@ B.AbstractButton {
     objectName: "accountButton"
     implicitWidth: wide ? 200 : 48
     implicitHeight: 48
-    hoverEnabled: true
+    shapeRadius: wide ? 12 : 24
     Accessible.role: Accessible.Button
     Accessible.name: model.accountLabel
     B.ToolTip.visible: !wide && hovered
@@ -24,8 +23,6 @@ B.AbstractButton {
     background: Rectangle {
         radius: button.wide ? 12 : 24
         color: (button.hovered || button.pressed) ? Qt.alpha(Theme.at.ink, 0.08) : "transparent"
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.at.focus
     }
     contentItem: RowLayout {
         spacing: 10
@@ -49,20 +46,11 @@ B.AbstractButton {
         }
     }
 
-    B.Popup {
+    ModalPopup {
         id: menu
         objectName: "accountMenuDialog"
-        parent: T.Overlay.overlay
-        modal: true
         anchors.centerIn: parent
         width: Math.min(336, parent ? parent.width - 32 : 336)
-        padding: 0
-        background: Rectangle {
-            radius: 14
-            color: Theme.at.surface
-            border.color: Theme.at.line
-        }
-        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
         contentItem: AccountMenu {
             model: button.model
             onChosen: menu.close()

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as B
 import Quorvanel
 
 // The account menu: who is signed in, then the five entries. The menu closes before any entry runs.
@@ -38,14 +37,17 @@ ColumnLayout {
 
     Repeater {
         model: menu.model.menuEntries(Theme.dark)
-        delegate: B.ItemDelegate {
+        delegate: AppButton {
             id: entry
             required property var modelData
             required property int index
             objectName: "menuEntry" + index
             Layout.fillWidth: true
             implicitHeight: 48
-            hoverEnabled: true
+            horizontalPadding: 12
+            // Inside the entry: the menu's edge would cut a ring drawn outside it.
+            ringOutset: -2
+            Accessible.role: Accessible.MenuItem
             Accessible.name: modelData.text
             onClicked: {
                 const showingDark = Theme.dark
@@ -54,13 +56,12 @@ ColumnLayout {
             }
             background: Rectangle {
                 color: entry.hovered || entry.pressed ? Qt.alpha(Theme.at.ink, 0.06) : "transparent"
-                border.width: entry.visualFocus ? 2 : 0
-                border.color: Theme.at.focus
             }
             contentItem: RowLayout {
                 spacing: 16
                 Icon {
                     Layout.leftMargin: 8
+                    outline: true
                     glyph: entry.modelData.icon
                     size: 20
                     color: Theme.at.inkSoft

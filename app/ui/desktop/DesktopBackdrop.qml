@@ -2,37 +2,39 @@ import QtQuick
 import QtQuick.Shapes
 import Quorvanel
 
-// The painted ground of the window: a night glow from the top centre in the dark theme, a soft
-// diagonal wash in the light one.
-Shape {
+// The painted ground of the window: a diagonal wash from the top left in the light theme, sea1
+// through backgroundMuted to background; the night backdrop of the sign-in page in the dark one. The
+// night fades in and out with the theme's colours.
+Item {
     id: backdrop
-    readonly property real reach: 1.2 * Math.min(width, height)
 
-    ShapePath {
-        strokeWidth: -1
-        startX: 0; startY: 0
-        PathLine { x: backdrop.width; y: 0 }
-        PathLine { x: backdrop.width; y: backdrop.height }
-        PathLine { x: 0; y: backdrop.height }
-        PathLine { x: 0; y: 0 }
-        fillGradient: Theme.dark ? night : day
+    Shape {
+        anchors.fill: parent
+        visible: night.opacity < 1
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: LinearGradient {
+                objectName: "dayWash"
+                x1: 0; y1: 0
+                x2: backdrop.width; y2: backdrop.height
+                GradientStop { position: 0; color: Theme.at.sea1 }
+                GradientStop { position: 0.5; color: Theme.at.backgroundMuted }
+                GradientStop { position: 1; color: Theme.at.background }
+            }
+            startX: 0; startY: 0
+            PathLine { x: backdrop.width; y: 0 }
+            PathLine { x: backdrop.width; y: backdrop.height }
+            PathLine { x: 0; y: backdrop.height }
+            PathLine { x: 0; y: 0 }
+        }
     }
 
-    RadialGradient {
+    NightBackdrop {
         id: night
-        centerX: backdrop.width / 2; centerY: 0
-        focalX: centerX; focalY: centerY
-        centerRadius: backdrop.reach
-        GradientStop { position: 0; color: "#0F1630" }
-        GradientStop { position: 1; color: "#060811" }
-    }
-
-    LinearGradient {
-        id: day
-        x1: 0; y1: 0
-        x2: backdrop.width; y2: backdrop.height
-        GradientStop { position: 0; color: Theme.at.surface }
-        GradientStop { position: 0.5; color: Theme.at.background }
-        GradientStop { position: 1; color: Theme.at.backgroundMuted }
+        objectName: "nightBackdrop"
+        anchors.fill: parent
+        opacity: Theme.dark ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Theme.motion } }
     }
 }

@@ -7,6 +7,8 @@ import Quorvanel
 Item {
     id: bar
     required property DesktopFrameModel model
+    // The text colour of the bar: on the night backdrop of the dark theme, the night's white.
+    readonly property color ink: Theme.dark ? Theme.at.nightInk : Theme.at.ink
     implicitHeight: 44
 
     RowLayout {
@@ -31,9 +33,10 @@ Item {
                     Accessible.ignored: true
                 }
                 Text {
+                    objectName: "titleText"
                     text: "Radari Devid"
                     font: Theme.bodyFont(14)
-                    color: Theme.dark ? "white" : Theme.at.ink
+                    color: bar.ink
                     Accessible.ignored: true
                 }
             }
@@ -54,18 +57,21 @@ Item {
 
         CaptionButton {
             objectName: "minimizeButton"
+            ink: bar.ink
             label: bar.model.minimizeLabel
             glyph: bar.model.minimizeIcon
             onClicked: bar.model.window.minimize()
         }
         CaptionButton {
             objectName: "maximizeButton"
+            ink: bar.ink
             label: bar.model.maximizeLabel
             glyph: bar.model.maximizeIcon
             onClicked: bar.model.window.toggleMaximize()
         }
         CaptionButton {
             objectName: "closeButton"
+            ink: bar.ink
             label: bar.model.closeLabel
             glyph: bar.model.closeIcon
             destructive: true

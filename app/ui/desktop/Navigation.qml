@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as B
 import Quorvanel
 
 // The navigation rail: four tabs, disabled until the account is ready, and the account button at
-// the foot. Labels sit beside the icons when wide, under them otherwise.
+// the foot. Labels sit beside the icons when wide, under them otherwise; the selected tab's icon is
+// filled, the others' in outline.
 ColumnLayout {
     id: rail
     required property ShellModel model
@@ -15,7 +15,7 @@ ColumnLayout {
 
     Repeater {
         model: rail.model.destinations
-        delegate: B.AbstractButton {
+        delegate: AppButton {
             id: tab
             required property var modelData
             required property int index
@@ -27,7 +27,7 @@ ColumnLayout {
             Layout.bottomMargin: 4
             implicitHeight: rail.wide ? 48 : 64
             enabled: rail.model.navigationEnabled
-            hoverEnabled: true
+            shapeRadius: 14
             Accessible.role: Accessible.PageTab
             Accessible.name: modelData.label
             Accessible.selected: selected
@@ -38,17 +38,17 @@ ColumnLayout {
                 radius: 14
                 color: tab.selected ? Qt.alpha(Theme.at.accent, 0.14)
                      : tab.hovered ? Qt.alpha(Theme.at.ink, 0.06) : "transparent"
-                border.width: tab.visualFocus ? 2 : 0
-                border.color: Theme.at.focus
             }
             contentItem: GridLayout {
                 flow: rail.wide ? GridLayout.LeftToRight : GridLayout.TopToBottom
                 columnSpacing: 12
                 rowSpacing: 4
                 Icon {
+                    objectName: "tabIcon"
                     Layout.alignment: rail.wide ? Qt.AlignVCenter : Qt.AlignHCenter
                     Layout.leftMargin: rail.wide ? 12 : 0
-                    glyph: tab.modelData.icon
+                    outline: !tab.selected
+                    glyph: tab.selected ? tab.modelData.icon : tab.modelData.outlineIcon
                     size: 22
                     color: tab.selected ? Theme.at.accent : Theme.at.inkSoft
                 }

@@ -2,14 +2,16 @@
 
 #include "ui/core/widgets/platform_icon.h"
 
-// The icons of the window frame, the navigation rail and the account menu.
+// The icons of the window frame, the navigation rail and the account menu. The filled font has an
+// outline form of the calendar only; the others keep their one form until "Material Icons Outlined"
+// is installed beside it.
 namespace icons {
 inline const MaterialIcon minimize{QStringLiteral("remove"), 0xe15b};
 inline const MaterialIcon maximize{QStringLiteral("crop_square"), 0xe3c6};
 inline const MaterialIcon restore{QStringLiteral("filter_none"), 0xe3e0};
 inline const MaterialIcon close{QStringLiteral("close"), 0xe5cd};
 inline const MaterialIcon home{QStringLiteral("home"), 0xe88a};
-inline const MaterialIcon calendarMonth{QStringLiteral("calendar_month"), 0xebcc};
+inline const MaterialIcon calendarMonth{QStringLiteral("calendar_month"), 0xebcc, 0xe935}; // calendar_today
 inline const MaterialIcon accountCircle{QStringLiteral("account_circle"), 0xe853};
 inline const MaterialIcon gridView{QStringLiteral("grid_view"), 0xe9b0};
 inline const MaterialIcon link{QStringLiteral("link"), 0xe157};

@@ -8,12 +8,16 @@
 
 namespace {
 
+// The selected tab shows the filled icon, the others its outline form.
 QVariantMap destination(const QString& label, const MaterialIcon& icon) {
-    return {{QStringLiteral("label"), label}, {QStringLiteral("icon"), icon.glyph()}};
+    return {{QStringLiteral("label"), label},
+            {QStringLiteral("icon"), icon.glyph()},
+            {QStringLiteral("outlineIcon"), outlineGlyph(icon)}};
 }
 
+// Menu entries are drawn in outline.
 QVariantMap menuEntry(const MaterialIcon& icon, const QString& text) {
-    return {{QStringLiteral("icon"), icon.glyph()}, {QStringLiteral("text"), text}};
+    return {{QStringLiteral("icon"), outlineGlyph(icon)}, {QStringLiteral("text"), text}};
 }
 
 } // namespace

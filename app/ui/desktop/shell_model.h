@@ -43,6 +43,7 @@ public:
     QString failureCode() const;
     bool navigationEnabled() const { return _app.phase() == BootPhase::ready; }
     int branch() const { return _router.branch(); }
+    // The four tabs: a list of {label, icon (filled), outlineIcon}.
     static QVariantList destinations();
     QString displayName() const { return _app.displayName(); }
     // The user's own name, shown under the workspace name when the two differ.
@@ -52,7 +53,7 @@ public:
     static QString accountIcon();
     ConsentViewModel* consent() const { return &_consent; }
 
-    // The account menu in the brightness shown: a list of {icon, text}.
+    // The account menu in the brightness shown: a list of {icon (outline), text}.
     Q_INVOKABLE QVariantList menuEntries(bool showingDark) const;
     Q_INVOKABLE void runMenuEntry(int index, bool showingDark);
 

@@ -19,12 +19,13 @@ B.ScrollView {
         Item { implicitHeight: 16 }
         Heading { Layout.fillWidth: true; size: 24; text: "Devam etmeden önce" }
         Text {
+            objectName: "consentText"
             Layout.topMargin: 8
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             color: Theme.at.ink
             font: Theme.bodyFont(15)
-            text: "Quorvanel Radari Devid'i kullanmak için Kullanım Koşulları'nı kabul etmeniz gerekir. Kişisel verilerinizin nasıl işlendiğini Gizlilik Politikası ve KVKK Aydınlatma Metni anlatır."
+            text: "Quorvanel Radari Devid’i kullanmak için Kullanım Koşulları’nı kabul etmeniz gerekir. Kişisel verilerinizin nasıl işlendiğini Gizlilik Politikası ve KVKK Aydınlatma Metni anlatır."
         }
         TextButton {
             Layout.topMargin: 8

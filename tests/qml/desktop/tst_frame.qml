@@ -36,6 +36,10 @@ Item {
         name: "DesktopFrame"
         when: windowShown
 
+        function cleanup() {
+            Fixture.setDark(false)
+        }
+
         function frameOf(width) {
             const frame = createTemporaryObject(framedShell, root, { width: width })
             tryCompare(frame.model, "path", "/")
@@ -105,6 +109,81 @@ Item {
             const button = findChild(frame, "accountButton")
             compare(button.Accessible.name, "Hesap menüsü")
             compare(findChild(frame, "accountText").text, "Hesap")
+        }
+
+        function test_captionGlyphsInTheTitleText_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_captionGlyphsInTheTitleText(data) {
+            Fixture.reach("ready")
+            Fixture.setDark(data.dark)
+            tryVerify(() => !Theme.fading)
+            const frame = frameOf(1280)
+            const title = findChild(frame, "titleText")
+            compare(title.color, data.dark ? Theme.at.nightInk : Theme.at.ink)
+            for (const name of ["minimizeButton", "maximizeButton", "closeButton"])
+                compare(findChild(findChild(frame, name), "captionGlyph").color, title.color)
+        }
+
+        // Top left to bottom right through sea1, backgroundMuted and background; the night on top in
+        // the dark theme.
+        function test_backdrop() {
+            Fixture.reach("ready")
+            const frame = frameOf(1280)
+            const wash = findChild(frame, "dayWash")
+            compare([wash.x1, wash.y1, wash.x2, wash.y2], [0, 0, frame.width, frame.height])
+            compare(wash.stops.length, 3)
+            const colors = [Theme.at.sea1, Theme.at.backgroundMuted, Theme.at.background]
+            for (let i = 0; i < 3; ++i) {
+                compare(wash.stops[i].position, i / 2)
+                compare(wash.stops[i].color, colors[i])
+            }
+            const night = findChild(frame, "nightBackdrop")
+            verify(!night.visible)
+            Fixture.setDark(true)
+            tryCompare(night, "opacity", 1)
+            verify(night.visible)
+        }
+
+        function test_selectedTabFilledOthersInOutline() {
+            Fixture.reach("ready")
+            const frame = frameOf(1280)
+            const calendar = Fixture.shell.destinations[1]
+            // The one icon whose outline form the installed fonts always have.
+            verify(calendar.outlineIcon !== calendar.icon)
+            const icon = findChild(findChild(frame, "tab1"), "tabIcon")
+            compare(icon.text, calendar.outlineIcon)
+            compare(icon.font.family, Theme.outlineIconFamily)
+            mouseClick(findChild(frame, "tab1"))
+            tryCompare(icon, "text", calendar.icon)
+            compare(icon.font.family, Theme.iconFamily)
+        }
+
+        // Escape closes the menu however it was opened. Opened from the keyboard, the menu takes the
+        // focus with its ring, and Escape hands it back to the account button, ring and all.
+        function test_escapeClosesTheAccountMenu() {
+            Fixture.reach("ready")
+            const frame = frameOf(1280)
+            const button = findChild(frame, "accountButton")
+            const dialog = findChild(button, "accountMenuDialog")
+            mouseClick(button)
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+
+            findChild(frame, "tab3").forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(button.visualFocus)
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "opened", true)
+            const first = findChild(dialog.contentItem, "menuEntry0")
+            verify(first.activeFocus)
+            verify(findChild(first, "focusRing").visible)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            verify(button.activeFocus)
+            verify(button.visualFocus)
+            compare(Fixture.path, "/")
         }
 
         function test_accountMenu() {

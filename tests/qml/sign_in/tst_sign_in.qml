@@ -48,6 +48,16 @@ Item {
             compare(error.text, "Giriş tamamlanamadı. Lütfen tekrar deneyin.")
         }
 
+        // The page's one action has the focus when it opens; Return presses it, as Space does.
+        function test_returnSignsIn() {
+            Fixture.reach("signedOut")
+            const page = createTemporaryObject(signInPage, root)
+            const button = find(page, "signInButton")
+            tryVerify(() => button.activeFocus)
+            keyClick(Qt.Key_Return)
+            tryCompare(button, "text", "Bağlanıyor…")
+        }
+
         function test_inviteOnly() {
             Fixture.reach("inviteOnly")
             const page = createTemporaryObject(signInPage, root)
@@ -58,6 +68,24 @@ Item {
     TestCase {
         name: "ConsentNotice"
         when: windowShown
+
+        function test_returnAccepts() {
+            Fixture.reach("consent")
+            const page = createTemporaryObject(consentPage, root)
+            const accept = findChild(page, "acceptButton")
+            tryVerify(() => accept.activeFocus)
+            keyClick(Qt.Key_Return)
+            // Busy with the acceptance until the service answers.
+            verify(!accept.enabled)
+            tryVerify(() => accept.enabled, 3000)
+        }
+
+        function test_typographicApostrophes() {
+            Fixture.reach("consent")
+            const text = findChild(createTemporaryObject(consentPage, root), "consentText").text
+            verify(text.indexOf("'") < 0, text)
+            verify(text.indexOf("Devid’i") >= 0, text)
+        }
 
         function test_failedAcceptanceKeepsTheNotice() {
             Fixture.reach("consent")

@@ -56,7 +56,10 @@ QPalette paletteOf(const QuorvanelColors& c) {
 } // namespace
 
 AppTheme buildTheme(Brightness brightness) {
-    const QuorvanelColors& c = QuorvanelColors::of(brightness);
+    return buildTheme(QuorvanelColors::of(brightness), brightness);
+}
+
+AppTheme buildTheme(const QuorvanelColors& c, Brightness brightness) {
     AppTheme theme;
     theme.brightness = brightness;
     theme.palette = paletteOf(c);

@@ -91,6 +91,8 @@ struct AppTheme {
 
 // The application theme of one brightness. Pure.
 AppTheme buildTheme(Brightness brightness);
+// The same drawn from other colours: a set on its way from one brightness to the other.
+AppTheme buildTheme(const QuorvanelColors& colors, Brightness brightness);
 
 // A display text style: Poppins with its fallbacks, `lineHeight` times the size between lines.
 struct TextStyle {

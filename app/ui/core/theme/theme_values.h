@@ -83,6 +83,8 @@ class BoxShadowValue {
 public:
     QColor color;
     double offsetX = 0, offsetY = 0, spread = 0, blurRadius = 0, sigma = 0;
+    // An equal list read again (each step of a colour fade) leaves a Repeater's items in place.
+    bool operator==(const BoxShadowValue&) const = default;
 };
 
 // `Theme.glass`: the glass surface of the brightness in effect.

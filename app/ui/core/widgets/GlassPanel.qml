@@ -4,13 +4,15 @@ import Quorvanel
 // A frosted panel: glass fill and border over a blurred, saturated copy of what lies behind it, with
 // the glass shadows around it. `backdrop` is the item drawn behind the panel (a sibling or cousin,
 // never an ancestor: the panel cannot capture a tree it belongs to). In high contrast the solid
-// fill and border are used and nothing is blurred.
+// fill and border are used and nothing is blurred. The content is cut to the rounded shape.
 Item {
     id: panel
     default property alias content: contentArea.data
     property bool blur: true
     property Item backdrop: null
     property real padding: 16
+    // Content that keeps clear of the rounded corners itself spares the clip's offscreen pass.
+    property bool clipCorners: true
     readonly property real radius: 14
     readonly property bool blurring: blur && !Theme.highContrast && backdrop !== null
                                      && width > 0 && height > 0
@@ -120,8 +122,20 @@ Item {
 
     Item {
         id: contentArea
+        objectName: "glassContent"
         anchors.fill: parent
         anchors.margins: panel.padding
-        clip: true
+        // Padded this far in, the content's rectangle lies inside the rounded shape and a plain clip
+        // is enough; nearer the edge its corners would show, so it is drawn through the rounded cut.
+        readonly property bool roundedClip: panel.clipCorners && width > 0 && height > 0
+                                            && panel.padding < panel.radius * (1 - Math.SQRT1_2)
+        clip: !roundedClip
+        layer.enabled: roundedClip
+        layer.smooth: true
+        layer.effect: ShaderEffect {
+            property real radius: Math.max(0, panel.radius - panel.padding)
+            property vector2d boxSize: Qt.vector2d(contentArea.width, contentArea.height)
+            fragmentShader: Qt.resolvedUrl("../shaders/rounded_clip.frag.qsb")
+        }
     }
 }

@@ -2,17 +2,16 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import Quorvanel
 
-// Centred loading indicator; with reduced motion, the text with an ellipsis instead of a spinner.
-// Always announced as "Yükleniyor", whatever the text.
+// Centred loading indicator: the spinner alone, or with reduced motion the text with an ellipsis.
+// Either way announced when it appears, by its text ("Yükleniyor" without one).
 Item {
     id: root
     property string text
 
     implicitWidth: 200
     implicitHeight: 120
-    Accessible.role: Accessible.StaticText
-    Accessible.name: Elements.loadingLabel
-    Accessible.description: root.text
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: Elements.loadingName(root.text)
 
     readonly property bool spinning: Theme.motion > 0
 
@@ -66,8 +65,8 @@ Item {
             id: label
             objectName: "label"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.spinning ? root.text : Elements.loadingText(root.text)
-            visible: text.length > 0
+            text: Elements.loadingText(root.text)
+            visible: !root.spinning
             color: Theme.at.inkSoft
             font: Theme.bodyFont(14, Font.Medium)
             Accessible.ignored: true

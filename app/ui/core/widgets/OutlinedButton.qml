@@ -1,7 +1,7 @@
 import QtQuick
 import Quorvanel
 
-// An outlined button: 1 px outline at rest, 2 px focus colour when keyboard-focused.
+// An outlined button: a 1 px outline, and the focus ring around it when keyboard-focused.
 ThemedButton {
     buttonStyle: Theme.outlinedButton
     fill: "transparent"

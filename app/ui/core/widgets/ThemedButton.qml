@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as B
 import Quorvanel
 
-// The button all shared buttons are drawn with: the theme's shape, paddings, minimum size and focus
-// border. `action` is a function; without one the button is disabled. (A scope around the control,
-// because the control's own `action` property is a final one of a different type.)
+// The button all shared buttons are drawn with: the theme's shape, paddings and minimum size, and
+// the focus ring of AppButton. `action` is a function; without one the button is disabled. (A scope
+// around the control, because the control's own `action` property is a final one of a different type.)
 FocusScope {
     id: root
 
@@ -30,11 +29,11 @@ FocusScope {
     implicitHeight: control.implicitHeight
     activeFocusOnTab: false
 
-    B.Button {
+    AppButton {
         id: control
         anchors.fill: parent
         focus: true
-        focusPolicy: Qt.StrongFocus
+        shapeRadius: root.buttonStyle.radius
         onClicked: {
             root.clicked()
             if (typeof root.action === "function") root.action()
@@ -72,7 +71,7 @@ FocusScope {
                     font: control.font
                     color: root.enabled ? root.ink : root.disabledInk
                     anchors.verticalCenter: parent.verticalCenter
-                    Behavior on color { ColorAnimation { duration: Theme.motion } }
+                    Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.motion } }
                 }
             }
         }
@@ -83,11 +82,9 @@ FocusScope {
                  : control.down ? root.pressedFill
                  : control.hovered ? root.hoverFill
                  : root.fill
-            border.width: control.visualFocus ? root.buttonStyle.focusBorderWidth
-                                              : root.buttonStyle.restingBorderWidth
-            border.color: control.visualFocus ? root.buttonStyle.focusBorder
-                                              : root.buttonStyle.restingBorder
-            Behavior on color { ColorAnimation { duration: Theme.motion } }
+            border.width: root.buttonStyle.restingBorderWidth
+            border.color: root.buttonStyle.restingBorder
+            Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.motion } }
         }
     }
 }

@@ -60,6 +60,10 @@ QString Elements::loadingText(const QString& text) const {
     return text + QStringLiteral("…");
 }
 
+QString Elements::loadingName(const QString& text) const {
+    return text.isEmpty() ? loadingLabel() : text;
+}
+
 QString Elements::errorText(const QString& failureCode) const {
     return errorMessageTr(failureCode);
 }

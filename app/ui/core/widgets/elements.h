@@ -35,7 +35,7 @@ public:
     static Elements* create(QQmlEngine*, QJSEngine*);
 
     QString serviceOrigin() const { return _serviceOrigin; }
-    // What assistive technology hears for every loading state, whatever its text.
+    // What assistive technology hears for a loading state without a text of its own.
     static QString loadingLabel() { return QStringLiteral("Yükleniyor"); }
     static QString checkIcon();
     static QString checkCircleIcon();
@@ -52,6 +52,8 @@ public:
 
     // The loading text shown instead of a spinner when motion is reduced.
     Q_INVOKABLE QString loadingText(const QString& text) const;
+    // The name a loading state is announced by: its text, drawn or not.
+    Q_INVOKABLE QString loadingName(const QString& text) const;
     // The Turkish message of a failure code.
     Q_INVOKABLE QString errorText(const QString& failureCode) const;
 

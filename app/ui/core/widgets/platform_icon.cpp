@@ -1,7 +1,30 @@
 #include "ui/core/widgets/platform_icon.h"
 
+#include <QFontDatabase>
 #include <array>
 #include <utility>
+
+namespace {
+bool outlinedFontInstalled() {
+    // Fonts are registered before the first screen asks; the answer holds for the run.
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Material Icons Outlined"));
+    return installed;
+}
+} // namespace
+
+QString iconFamily() {
+    return QStringLiteral("Material Icons");
+}
+
+QString outlineIconFamily() {
+    return outlinedFontInstalled() ? QStringLiteral("Material Icons Outlined") : iconFamily();
+}
+
+QString outlineGlyph(const MaterialIcon& icon) {
+    if (outlinedFontInstalled() || icon.outline == 0)
+        return icon.glyph();
+    return QString(QChar(icon.outline));
+}
 
 MaterialIcon platformIcon(QStringView id) {
     struct Entry {

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 Q_DECLARE_METATYPE(QuorvanelShadowLayer)
 
@@ -144,6 +145,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         FakePlatformFlags platform;
         platform.setSystemDark(systemDark);
+        platform.setReducedMotion(true); // the end state; the fade has its own tests
         ThemeContext theme(platform);
         theme.setMode(mode);
         const QuorvanelColors& expected = dark ? QuorvanelColors::dark : QuorvanelColors::light;
@@ -165,6 +167,71 @@ private Q_SLOTS:
         theme.setMode(ThemeContext::Mode::light);
         QVERIFY(!theme.dark());
         QCOMPARE(changed.size(), 2);
+    }
+
+    // A change of brightness fades every colour from the old set to the new one over the standard
+    // duration, then settles on the new set itself; `dark` answers the new brightness at once.
+    void brightnessChangeFadesTheColours() {
+        FakePlatformFlags platform;
+        ThemeContext theme(platform);
+        auto* fade = theme.findChild<QVariantAnimation*>();
+        QVERIFY(fade);
+        QCOMPARE(fade->duration(), ThemeContext::standardMotionMs);
+        QSignalSpy fading(&theme, &ThemeContext::fadingChanged);
+
+        theme.setMode(ThemeContext::Mode::dark);
+        QVERIFY(theme.dark());
+        QVERIFY(theme.fading());
+        QCOMPARE(theme.at().background().rgba(), QuorvanelColors::light.background.argb());
+        QCOMPARE(theme.glass().fill().rgba(), QuorvanelGlassSpec::light.fill.argb());
+
+        fade->setCurrentTime(ThemeContext::standardMotionMs / 2);
+        const QColor half = theme.at().background();
+        const QColor from = QuorvanelColors::light.background.toQColor();
+        const QColor to = QuorvanelColors::dark.background.toQColor();
+        QVERIFY2(qAbs(half.redF() - (from.redF() + to.redF()) / 2) < 0.01, qPrintable(half.name()));
+        QVERIFY2(qAbs(half.blueF() - (from.blueF() + to.blueF()) / 2) < 0.01, qPrintable(half.name()));
+        QCOMPARE(theme.palette().color(QPalette::Window), half);
+        QCOMPARE(theme.focusOverlay().alpha(), 31);
+
+        QTRY_VERIFY(!theme.fading());
+        QCOMPARE(&theme.at().set(), &QuorvanelColors::dark);
+        QCOMPARE(theme.glass().fill().rgba(), QuorvanelGlassSpec::dark.fill.argb());
+        QCOMPARE(theme.palette().color(QPalette::Window).rgba(), QuorvanelColors::dark.background.argb());
+        QCOMPARE(fading.size(), 2);
+    }
+
+    // Turning back half-way starts from the colours on screen: no jump to either set.
+    void turningBackStartsFromTheShownColours() {
+        FakePlatformFlags platform;
+        ThemeContext theme(platform);
+        auto* fade = theme.findChild<QVariantAnimation*>();
+        theme.setMode(ThemeContext::Mode::dark);
+        fade->setCurrentTime(ThemeContext::standardMotionMs / 2);
+        const QRgb shown = theme.at().ink().rgba();
+        theme.setMode(ThemeContext::Mode::light);
+        QVERIFY(!theme.dark());
+        QCOMPARE(theme.at().ink().rgba(), shown);
+        QTRY_COMPARE(&theme.at().set(), &QuorvanelColors::light);
+    }
+
+    // With reduced motion the colours change at once, also when it is turned on during a fade.
+    void reducedMotionChangesAtOnce() {
+        FakePlatformFlags platform;
+        platform.setReducedMotion(true);
+        ThemeContext theme(platform);
+        QSignalSpy colors(&theme, &ThemeContext::colorsChanged);
+        theme.setMode(ThemeContext::Mode::dark);
+        QVERIFY(!theme.fading());
+        QCOMPARE(&theme.at().set(), &QuorvanelColors::dark);
+        QCOMPARE(colors.size(), 1);
+
+        platform.setReducedMotion(false);
+        theme.setMode(ThemeContext::Mode::light);
+        QVERIFY(theme.fading());
+        platform.setReducedMotion(true);
+        QVERIFY(!theme.fading());
+        QCOMPARE(&theme.at().set(), &QuorvanelColors::light);
     }
 
     void motionIsZeroWhenAnimationsAreOff() {
