@@ -59,7 +59,11 @@ public:
     }
 
     QProcess& process() { return _process; }
-    const QString& output() const { return _output; }
+    // Everything it has printed so far.
+    const QString& output() {
+        _output += QString::fromUtf8(_process.readAll());
+        return _output;
+    }
 
 private:
     QProcess _process;
@@ -159,7 +163,7 @@ private Q_SLOTS:
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("app-1-sign-in-") + theme);
 
-        press(QStringLiteral("space")); // "Google ile devam et" has the focus
+        press(QStringLiteral("Return")); // "Google ile devam et" has the focus
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: link com.quorvanel.social://login-callback")),
                  qPrintable(app.output()));
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: shell consent")), qPrintable(app.output()));
@@ -235,6 +239,10 @@ private Q_SLOTS:
         QVERIFY(app.process().waitForFinished(10000));
         QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.process().exitCode(), 0);
+        // A clean exit: nothing but the diagnostics asked for (no binding reads a model that is gone).
+        const QStringList lines = app.output().split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith(QStringLiteral("quorvanel.")), qPrintable(line));
     }
 
 private:

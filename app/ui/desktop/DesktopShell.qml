@@ -23,6 +23,8 @@ Item {
             Layout.preferredWidth: shell.wide ? 288 : 96
             Layout.fillHeight: true
             blur: false
+            // The rail's content keeps clear of the corners: no cut needed.
+            clipCorners: false
             padding: 0
             Navigation {
                 width: parent.width
