@@ -2,9 +2,9 @@
 
 #include "ui/core/widgets/platform_icon.h"
 
-// The icons of the window frame, the navigation rail and the account menu. The filled font has an
-// outline form of the calendar only; the others keep their one form until "Material Icons Outlined"
-// is installed beside it.
+// The icons of the window frame, the navigation rail and the account menu. Outline forms come from
+// "Material Icons Outlined", built in beside the filled font; the calendar's second code is its
+// outline form in the filled font, for a build without the outlined one.
 namespace icons {
 inline const MaterialIcon minimize{QStringLiteral("remove"), 0xe15b};
 inline const MaterialIcon maximize{QStringLiteral("crop_square"), 0xe3c6};

@@ -148,15 +148,17 @@ Item {
         function test_selectedTabFilledOthersInOutline() {
             Fixture.reach("ready")
             const frame = frameOf(1280)
+            // The outlined font is built in, so every tab has its outline form.
+            compare(Theme.outlineIconFamily, "Material Icons Outlined")
+            for (let i = 1; i < 4; ++i)
+                compare(findChild(findChild(frame, "tab" + i), "tabIcon").font.family, "Material Icons Outlined")
             const calendar = Fixture.shell.destinations[1]
-            // The one icon whose outline form the installed fonts always have.
-            verify(calendar.outlineIcon !== calendar.icon)
             const icon = findChild(findChild(frame, "tab1"), "tabIcon")
             compare(icon.text, calendar.outlineIcon)
-            compare(icon.font.family, Theme.outlineIconFamily)
+            compare(findChild(findChild(frame, "tab0"), "tabIcon").font.family, "Material Icons")
             mouseClick(findChild(frame, "tab1"))
             tryCompare(icon, "text", calendar.icon)
-            compare(icon.font.family, Theme.iconFamily)
+            compare(icon.font.family, "Material Icons")
         }
 
         // Escape closes the menu however it was opened. Opened from the keyboard, the menu takes the

@@ -5,12 +5,15 @@
 
 QStringList loadAppFonts() {
     QStringList families;
-    const QDir folder(QStringLiteral(":/fonts/poppins"));
-    for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-            if (!families.contains(family))
-                families.append(family);
+    for (const QString& path : {QStringLiteral(":/fonts/poppins"), QStringLiteral(":/fonts/icons")}) {
+        const QDir folder(path);
+        for (const QString& file :
+             folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.woff")}, QDir::Files)) {
+            const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+                if (!families.contains(family))
+                    families.append(family);
+        }
     }
     return families;
 }

@@ -1,4 +1,4 @@
-// Poppins comes with the program: a user whose home, data and cache folders are empty still gets
+// The fonts come with the program: a user whose home, data and cache folders are empty still gets
 // every upright face, each with the letters of Turkish texts.
 
 #include "ui/core/theme/app_fonts.h"
@@ -14,7 +14,21 @@ class TestAppFonts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(loadAppFonts().contains(QStringLiteral("Poppins"))); }
+    void initTestCase() {
+        const QStringList families = loadAppFonts();
+        for (const char* family : {"Poppins", "Material Icons", "Material Icons Outlined"})
+            QVERIFY2(families.contains(QString::fromLatin1(family)), family);
+    }
+
+    // The icon fonts draw the rail's glyphs, filled and outlined (home, calendar, grid).
+    void iconFontsHoldTheRailGlyphs() {
+        for (const char* family : {"Material Icons", "Material Icons Outlined"}) {
+            const QRawFont face = QRawFont::fromFont(QFont(QString::fromLatin1(family)));
+            QCOMPARE(face.familyName(), QString::fromLatin1(family));
+            for (const char32_t glyph : {0xe88aU, 0xebccU, 0xe9b0U})
+                QVERIFY2(face.supportsCharacter(glyph), qPrintable(QString::number(glyph, 16)));
+        }
+    }
 
     void everyUprightFaceCoversTurkish_data() {
         QTest::addColumn<int>("weight");
