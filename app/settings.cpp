@@ -40,6 +40,8 @@ Settings Settings::fromEnvironment(const QStringList& arguments) {
                buildsettings::applicationId),
         fromView(buildsettings::clientKind),
         fromView(buildsettings::windowClass),
+        choose(arguments, QStringLiteral("web-runtime-download"), "QUORVANEL_WEB_RUNTIME_DOWNLOAD",
+               buildsettings::webRuntimeDownload),
     };
 }
 
@@ -50,5 +52,9 @@ std::optional<QString> Settings::problem() const {
         return QStringLiteral("Hizmet adresi kabul edilmedi (%1): https ile başlayan bir adres olmalı; "
                               "http yalnızca bu bilgisayardaki bir hizmet için kullanılabilir.")
             .arg(serviceOrigin);
+    if (!webRuntimeDownload.isEmpty() && !isSecureOrLoopback(QUrl(webRuntimeDownload, QUrl::StrictMode)))
+        return QStringLiteral("WebView2 indirme adresi kabul edilmedi (%1): https ile başlayan bir adres "
+                              "olmalı.")
+            .arg(webRuntimeDownload);
     return std::nullopt;
 }

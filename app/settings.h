@@ -11,10 +11,12 @@ struct Settings {
     QString applicationId; // reverse-domain name; also the link scheme
     QString clientKind;    // the client-kind word agreed with the service
     QString windowClass;
+    QString webRuntimeDownload; // the runtime's public download page, offered when it is missing
 
     static Settings fromEnvironment(const QStringList& arguments = {});
 
     // Why the application cannot start with these settings, or nothing. The service is spoken to
-    // over https only; plain http is allowed to this computer (the demo service).
+    // over https only; plain http is allowed to this computer (the demo service). The download page
+    // follows the browser's rule, which would refuse it silently otherwise; empty offers none.
     std::optional<QString> problem() const;
 };

@@ -45,9 +45,47 @@ private Q_SLOTS:
     void origins() {
         QFETCH(QString, origin);
         QFETCH(bool, accepted);
-        const Settings settings{
-            .serviceOrigin = origin, .applicationId = "a", .clientKind = "k", .windowClass = {}};
+        const Settings settings{.serviceOrigin = origin,
+                                .applicationId = "a",
+                                .clientKind = "k",
+                                .windowClass = {},
+                                .webRuntimeDownload = {}};
         QCOMPARE(!settings.problem().has_value(), accepted);
+    }
+
+    void downloadPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://indir.example/webview2/" << true;
+        QTest::newRow("none offered") << "" << true;
+        QTest::newRow("plain http") << "http://indir.example/" << false;
+        QTest::newRow("relative") << "/indir" << false;
+    }
+    // A download page the browser would refuse stops the start instead of a silent button.
+    void downloadPages() {
+        QFETCH(QString, page);
+        QFETCH(bool, accepted);
+        const Settings settings{.serviceOrigin = QStringLiteral("https://svc.example"),
+                                .applicationId = "a",
+                                .clientKind = "k",
+                                .windowClass = {},
+                                .webRuntimeDownload = page};
+        QCOMPARE(!settings.problem().has_value(), accepted);
+    }
+
+    // The command line wins over the environment, which wins over the build's default.
+    void downloadPageOverrides() {
+        const QByteArray variable("QUORVANEL_WEB_RUNTIME_DOWNLOAD");
+        const QString builtIn = Settings::fromEnvironment().webRuntimeDownload;
+        QVERIFY(builtIn.startsWith(QStringLiteral("https://")));
+
+        qputenv(variable, "https://ortam.example/");
+        QCOMPARE(Settings::fromEnvironment().webRuntimeDownload, QStringLiteral("https://ortam.example/"));
+        QCOMPARE(Settings::fromEnvironment({QStringLiteral("--web-runtime-download=https://komut.example/")})
+                     .webRuntimeDownload,
+                 QStringLiteral("https://komut.example/"));
+        qunsetenv(variable);
+        QCOMPARE(Settings::fromEnvironment().webRuntimeDownload, builtIn);
     }
 
     void tokens_data() {

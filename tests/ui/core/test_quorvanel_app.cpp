@@ -15,7 +15,8 @@ struct AppUnderTest {
                        Settings{.serviceOrigin = server.origin(),
                                 .applicationId = QStringLiteral("com.quorvanel.social"),
                                 .clientKind = QStringLiteral("desktop"),
-                                .windowClass = {}}) {}
+                                .windowClass = {},
+                                .webRuntimeDownload = {}}) {}
 
     QNetworkAccessManager http;
     LoopbackServer server;

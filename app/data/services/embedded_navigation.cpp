@@ -1,0 +1,61 @@
+#include "embedded_navigation.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+int defaultPort(const QString& scheme) {
+    if (scheme == u"https")
+        return 443;
+    if (scheme == u"http")
+        return 80;
+    return -1;
+}
+
+// Both sides go through QUrl's own path normalisation, so an escaped letter in a link compares
+// equal to the letter.
+QString normalisedPath(const QUrl& url) {
+    const QString path = url.path();
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+} // namespace
+
+EmbeddedNavigationPolicy::EmbeddedNavigationPolicy(const QUrl& serviceOrigin, const QString& next)
+    : _scheme(serviceOrigin.scheme().toLower())
+    , _host(serviceOrigin.host().toLower())
+    , _port(serviceOrigin.port(defaultPort(_scheme))) {
+    // Cut by hand: read as an address, a "next" starting with "//" would turn into a host.
+    qsizetype end = next.size();
+    for (const QChar mark : {u'?', u'#'}) {
+        if (const qsizetype at = next.indexOf(mark); at >= 0)
+            end = std::min(end, at);
+    }
+    QUrl path;
+    path.setPath(next.left(end), QUrl::TolerantMode);
+    _allowedPath = normalisedPath(path);
+}
+
+EmbeddedNavigationPolicy::EmbeddedNavigationPolicy(const QString& serviceOrigin, const QString& next)
+    : EmbeddedNavigationPolicy(QUrl(serviceOrigin), next) {}
+
+WebNavigation EmbeddedNavigationPolicy::decide(const QUrl& target) const {
+    const QString scheme = target.scheme().toLower();
+    if (scheme == u"about" || scheme == u"data" || scheme == u"blob")
+        return WebNavigation::allow;
+    if (scheme != _scheme || target.host().toLower() != _host || target.port(defaultPort(scheme)) != _port)
+        return WebNavigation::external;
+    const QString path = normalisedPath(target);
+    if (path == _allowedPath)
+        return WebNavigation::allow;
+    static const std::array<QString, 6> native = {
+        QStringLiteral("/"),       QStringLiteral("/takvim"),   QStringLiteral("/vitrin"),
+        QStringLiteral("/sosyal"), QStringLiteral("/hesaplar"), QStringLiteral("/login"),
+    };
+    for (const QString& nativePath : native) {
+        if (path == nativePath)
+            return WebNavigation::closeToNative;
+    }
+    return WebNavigation::allow;
+}

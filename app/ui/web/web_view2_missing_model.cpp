@@ -1,0 +1,36 @@
+#include "web_view2_missing_model.h"
+
+#include "data/contract/json.h"
+#include "util/detached.h"
+
+QString WebView2MissingModel::missingAnswer() {
+    const OrderedJson answer{{"type", "quorvanel:render"},
+                             {"ok", false},
+                             {"code", "webview_missing"},
+                             {"message", renderMessage.toStdString()}};
+    return QString::fromStdString(answer.dump());
+}
+
+WebView2MissingModel::WebView2MissingModel(ExternalBrowser& browser, QUrl runtimeDownload,
+                                           std::optional<QString> channelName,
+                                           std::function<void(const QString&)> onChannelMessage,
+                                           QObject* parent)
+    : QObject(parent)
+    , _browser(browser)
+    , _runtimeDownload(std::move(runtimeDownload))
+    , _channelName(std::move(channelName))
+    , _onChannelMessage(std::move(onChannelMessage)) {}
+
+void WebView2MissingModel::download() const {
+    detach([](ExternalBrowser& browser, QUrl url) -> QCoro::Task<> {
+        // Whether it opened changes nothing on the panel.
+        co_await browser.open(url);
+    }(_browser, _runtimeDownload));
+}
+
+void WebView2MissingModel::firstFrameShown() {
+    if (_answered || !_channelName || !_onChannelMessage)
+        return;
+    _answered = true;
+    _onChannelMessage(missingAnswer());
+}
