@@ -68,11 +68,12 @@ void AuthRepository::_storeFailed() {
 
 QCoro::Task<> AuthRepository::_save(AuthTokens tokens) {
     // Memory is the running session; the store only lets the next start find it again.
+    const QString expires = QString::fromStdString(tokens.expiresAt);
     _access = QString::fromStdString(tokens.accessToken);
     _refresh = QString::fromStdString(tokens.refreshToken);
-    _expiresAt = parseInstant(QString::fromStdString(tokens.expiresAt));
+    _expiresAt = parseInstant(expires);
     // Named, not braced into the await: g++ 12 destroys such temporaries twice.
-    const std::array<QString, 3> values{*_refresh, *_access, QString::fromStdString(tokens.expiresAt)};
+    const std::array<QString, 3> values{*_refresh, *_access, expires};
     co_await _persist(_generation, values);
 }
 

@@ -112,6 +112,15 @@ QNetworkRequest prepared(const QUrl& url, const std::optional<QString>& token,
     return httpRequest;
 }
 
+QByteArray methodOf(const ApiRoute& route) {
+    return QByteArray(route.method.data(), static_cast<qsizetype>(route.method.size()));
+}
+
+// The JSON text of the body, or nothing without one.
+QByteArray bodyOf(const ApiRequest& request) {
+    return request.body ? QByteArray::fromStdString(request.body->dump()) : QByteArray();
+}
+
 // What one attempt brought back.
 struct ApiClient::Answer {
     bool networkFailure = false;
@@ -188,8 +197,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QNetworkRequest request, QBy
 }
 
 void ApiClient::sendAndForget(ApiRoute route, ApiRequest request) {
-    const QByteArray method = QByteArray(route.method.data(), static_cast<qsizetype>(route.method.size()));
-    const QByteArray body = request.body ? QByteArray::fromStdString(request.body->dump()) : QByteArray();
+    const QByteArray method = methodOf(route);
+    const QByteArray body = bodyOf(request);
     QNetworkReply* reply = _client.sendCustomRequest(
         prepared(urlFor(route, request.path, request.query), std::nullopt, std::nullopt, request), method,
         body);
@@ -205,8 +214,8 @@ QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiReques
                                            : std::nullopt;
     const QUrl url = urlFor(route, request.path, request.query);
     const bool repeatable = route.idempotency != Idempotency::none;
-    const QByteArray method = QByteArray(route.method.data(), static_cast<qsizetype>(route.method.size()));
-    const QByteArray body = request.body ? QByteArray::fromStdString(request.body->dump()) : QByteArray();
+    const QByteArray method = methodOf(route);
+    const QByteArray body = bodyOf(request);
 
     const auto statusFailure = [&operation](int status) {
         const QString code = status == 413   ? QStringLiteral("payload_too_large")

@@ -53,9 +53,6 @@ WebNavigation EmbeddedNavigationPolicy::decide(const QUrl& target) const {
         QStringLiteral("/"),       QStringLiteral("/takvim"),   QStringLiteral("/vitrin"),
         QStringLiteral("/sosyal"), QStringLiteral("/hesaplar"), QStringLiteral("/login"),
     };
-    for (const QString& nativePath : native) {
-        if (path == nativePath)
-            return WebNavigation::closeToNative;
-    }
-    return WebNavigation::allow;
+    return std::find(native.begin(), native.end(), path) != native.end() ? WebNavigation::closeToNative
+                                                                         : WebNavigation::allow;
 }

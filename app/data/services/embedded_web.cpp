@@ -1,6 +1,7 @@
 #include "embedded_web.h"
 
 #include "data/contract/json.h"
+#include "data/services/safe_address.h"
 
 #include <QJsonDocument>
 #include <stdexcept>
@@ -9,19 +10,6 @@ namespace {
 
 QString jsonText(const OrderedJson& value) {
     return QString::fromStdString(value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
-}
-
-bool isIdentifier(QStringView name) {
-    if (name.isEmpty())
-        return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool plain =
-            (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
-        if (!plain)
-            return false;
-    }
-    return true;
 }
 
 QString quoted(QStringView identifier) {
@@ -63,7 +51,7 @@ constexpr auto shimTemplate = R"JS((function () {
 } // namespace
 
 QString channelShim(QStringView channelName) {
-    if (!isIdentifier(channelName))
+    if (channelName.isEmpty() || !isAsciiWord(channelName, u"_"))
         throw std::invalid_argument("a channel name is letters, digits and _ only");
     return QString::fromUtf8(shimTemplate)
         .replace(QStringLiteral("@CHANNEL@"), quoted(channelName))

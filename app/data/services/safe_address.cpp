@@ -17,15 +17,17 @@ bool isSecureOrLoopback(const QUrl& url) {
     return url.scheme() == u"http" && isLoopbackHost(url.host());
 }
 
-bool isPlainToken(QStringView value) {
-    if (value.isEmpty() || value.size() > 512)
-        return false;
+bool isAsciiWord(QStringView value, QStringView extra) {
     for (const QChar c : value) {
         const char16_t u = c.unicode();
-        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                           u == '-' || u == '.' || u == '_' || u == '~' || u == '+' || u == '/' || u == '=';
+        const bool plain =
+            (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || extra.contains(c);
         if (!plain)
             return false;
     }
     return true;
+}
+
+bool isPlainToken(QStringView value) {
+    return !value.isEmpty() && value.size() <= 512 && isAsciiWord(value, u"-._~+/=");
 }

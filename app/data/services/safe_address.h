@@ -12,5 +12,8 @@ bool isLoopbackHost(const QString& host);
 // https anywhere, http only to this computer (the local demo service and test servers).
 bool isSecureOrLoopback(const QUrl& url);
 
+// Only ASCII letters, digits and the characters of `extra`.
+bool isAsciiWord(QStringView value, QStringView extra);
+
 // A value fit for a request header: 1 to 512 characters of letters, digits and "-._~+/=".
 bool isPlainToken(QStringView value);
