@@ -7,6 +7,7 @@
 #include "single_instance.h"
 #include "ui/core/theme/app_fonts.h"
 #include "ui/desktop/main_window.h"
+#include "ui/web/web_view2_engine.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -18,6 +19,7 @@
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
 
 int main(int argc, char** argv) {
+    WebView2Engine::prepareProcess();
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const Settings settings = Settings::fromEnvironment(arguments);

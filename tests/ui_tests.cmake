@@ -16,6 +16,14 @@ target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_windo
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
+# The embedded web pages: the missing-runtime panel's model, the embedded screen and the render host
+# over a fake engine.
+quorvanel_ui_test(test_web_view2_missing_model ui/web/test_web_view2_missing_model.cpp)
+quorvanel_ui_test(test_embedded_web_screen ui/web/test_embedded_web_screen.cpp)
+target_sources(test_embedded_web_screen PRIVATE support/fake_web_engine.h)
+quorvanel_ui_test(test_render_host ui/web/test_render_host.cpp)
+target_sources(test_render_host PRIVATE support/fake_web_engine.h)
+
 # What the Quick test mains and the screenshot sheets share.
 add_library(qml_support STATIC qml/quick_test_setup.h qml/quick_test_setup.cpp qml/sheet_shot.h qml/sheet_shot.cpp)
 target_include_directories(qml_support PUBLIC qml)

@@ -64,29 +64,23 @@ QCoro::Task<> RenderQueue::_pump() {
     while (!_pending.empty()) {
         Request request = _pending.front();
         _pending.pop_front();
-        try {
-            co_await _runJob(request);
-        } catch (const std::exception& error) {
-            // A programming fault inside a job must not stop the queue for good: the item gets the
-            // general failure text, the fault is printed, and the next job runs.
-            qCritical("render job for an item failed unexpectedly: %s", error.what());
-            _failures[request.id] = drawFailed;
-            _current.reset();
-            Q_EMIT changed();
-        }
+        co_await _runJob(std::move(request));
     }
     _pumping = false;
 }
 
 QCoro::Task<> RenderQueue::_runJob(Request request) {
-    std::optional<QString> failure;
     try {
         const HandoffResult handoff = co_await _auth.createHandoff();
         const QUrl url =
             _auth.handoffUrl(QString::fromStdString(handoff.code), QStringLiteral("/render/") + request.id);
+        // The slot exists before the page is mounted: a page may answer while it is being mounted
+        // (the missing-runtime panel does).
+        const auto slot = _openAnswerSlot();
         _current = RenderJob{request.id, url};
         Q_EMIT changed();
-        failure = co_await _waitForMedia(request.ws, request.id, request.before);
+        const std::optional<QString> failure =
+            co_await _waitForMedia(slot, request.ws, request.id, request.before);
         _answer.reset(); // answers that come later belong to no job
         if (failure) {
             _failures[request.id] = *failure;
@@ -98,18 +92,34 @@ QCoro::Task<> RenderQueue::_runJob(Request request) {
         }
     } catch (const ApiFailure& apiFailure) {
         _failures[request.id] = apiFailure.message();
+    } catch (const std::exception& error) {
+        // A programming fault inside a job must not stop the queue for good: the item gets the
+        // general failure text, the fault is printed, and the next job runs.
+        qCritical("render job for an item failed unexpectedly: %s", error.what());
+        _failures[request.id] = drawFailed;
     }
-    if (afterJob)
-        co_await afterJob();
+    _answer.reset();
+    // Whatever ended the job, its page's session is ended while the page is still mounted.
+    if (afterJob) {
+        try {
+            co_await afterJob();
+        } catch (const std::exception& error) {
+            qCritical("ending a render page's session failed: %s", error.what());
+        }
+    }
     _current.reset();
     Q_EMIT changed();
 }
 
-QCoro::Task<std::optional<QString>> RenderQueue::_waitForMedia(QString ws, QString id,
-                                                               std::optional<std::string> before) {
-    const auto slot = std::make_shared<AnswerSlot>();
-    _answer = slot;
+std::shared_ptr<RenderQueue::AnswerSlot> RenderQueue::_openAnswerSlot() {
+    _answer = std::make_shared<AnswerSlot>();
     _answerCode.reset();
+    return _answer;
+}
+
+QCoro::Task<std::optional<QString>> RenderQueue::_waitForMedia(std::shared_ptr<AnswerSlot> slot, QString ws,
+                                                               QString id,
+                                                               std::optional<std::string> before) {
     for (int poll = 0; poll < _polls; ++poll) {
         if (!slot->value)
             co_await qCoro(slot.get(), &AnswerSlot::filled, _pollInterval);

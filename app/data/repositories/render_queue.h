@@ -37,7 +37,7 @@ public:
     const std::map<QString, QString>& failures() const { return _failures; }
     bool isPumping() const { return _pumping; }
 
-    // Run after every job while its page is still mounted.
+    // Run after every job, whatever ended it, while its page (if any) is still mounted.
     std::function<QCoro::Task<>()> afterJob;
 
     static inline const QString drawFailed = QStringLiteral("Görsel çizilemedi.");
@@ -56,8 +56,9 @@ private:
 
     QCoro::Task<> _pump();
     QCoro::Task<> _runJob(Request request);
-    QCoro::Task<std::optional<QString>> _waitForMedia(QString ws, QString id,
-                                                      std::optional<std::string> before);
+    std::shared_ptr<AnswerSlot> _openAnswerSlot();
+    QCoro::Task<std::optional<QString>> _waitForMedia(std::shared_ptr<AnswerSlot> slot, QString ws,
+                                                      QString id, std::optional<std::string> before);
 
     AuthRepository& _auth;
     PlanRepository& _plans;

@@ -12,6 +12,8 @@ Item {
     property SignInViewModel signIn: null
     // Closes a page of its own.
     property var back: () => {}
+    // Makes the model of the embedded page now shown, owned by the item given.
+    property var webScreen: owner => null
 
     Loader {
         objectName: "shellLayer"
@@ -55,7 +57,7 @@ Item {
         SignInScreen { model: pages.signIn }
     }
 
-    // The pages of their own get their screens with their own work; until then their title and a way back.
+    // A page of its own whose screen comes with later work: its title and a way back.
     Component {
         id: accountsPage
         PageStandIn { title: "Bağlı hesaplar"; back: pages.back }
@@ -63,7 +65,19 @@ Item {
 
     Component {
         id: webPage
-        PageStandIn { title: "Quorvanel Radari Devid"; back: pages.back }
+        Item {
+            id: webHolder
+            Component.onCompleted: {
+                const model = pages.webScreen(webHolder)
+                if (model)
+                    embeddedScreen.createObject(webHolder, {model: model})
+            }
+        }
+    }
+
+    Component {
+        id: embeddedScreen
+        EmbeddedWebScreen { anchors.fill: parent }
     }
 
     Component {

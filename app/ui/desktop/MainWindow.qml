@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Window
 import Quorvanel
 
-// The main window: the toast host around the frame, which draws the window chrome around the page
-// the router shows.
+// The main window: the toast host around the render host around the frame, which draws the window
+// chrome around the page the router shows.
 Window {
     id: window
     required property RootModel root
     // Given once the window is set up.
     property DesktopFrameModel frame: null
+    property RenderHostModel renderHost: null
 
     title: "Quorvanel Radari Devid"
     x: 10
@@ -25,18 +26,24 @@ Window {
 
         Loader {
             anchors.fill: parent
-            active: window.frame !== null
-            sourceComponent: DesktopFrame {
-                model: window.frame
-                clipCorners: window.root.page !== "loading"
+            active: window.frame !== null && window.renderHost !== null
+            sourceComponent: RenderHost {
+                model: window.renderHost
 
-                AppPages {
+                DesktopFrame {
                     anchors.fill: parent
-                    page: window.root.page
-                    shellAlive: window.root.shellAlive
-                    shell: window.root.shell
-                    signIn: window.root.signIn
-                    back: () => window.root.back()
+                    model: window.frame
+                    clipCorners: window.root.page !== "loading"
+
+                    AppPages {
+                        anchors.fill: parent
+                        page: window.root.page
+                        shellAlive: window.root.shellAlive
+                        shell: window.root.shell
+                        signIn: window.root.signIn
+                        back: () => window.root.back()
+                        webScreen: owner => window.root.webScreen(owner)
+                    }
                 }
             }
         }

@@ -9,6 +9,8 @@
 #include "ui/core/widgets/elements.h"
 #include "ui/desktop/frame_model.h"
 #include "ui/desktop/root_model.h"
+#include "ui/web/render_host_model.h"
+#include "ui/web/web_view2_engine.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -38,5 +40,7 @@ private:
     std::unique_ptr<QWindowControl> _control;
     std::optional<DesktopSetup> _setup;
     std::unique_ptr<DesktopFrameModel> _frame;
+    std::unique_ptr<WebView2Engine> _web;
+    std::unique_ptr<RenderHostModel> _renderHost;
     std::unique_ptr<QQmlApplicationEngine> _engine;
 };

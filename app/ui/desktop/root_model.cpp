@@ -17,6 +17,21 @@ RootModel::RootModel(AppDependencies& dependencies)
     _logChanges();
 }
 
+EmbeddedWebScreenModel* RootModel::webScreen(QObject* owner) {
+    if (!_webEngine || !owner)
+        return nullptr;
+    Router& router = _dependencies.router();
+    const QString next =
+        queryValueOf(router.location(), QStringLiteral("next")).value_or(QStringLiteral("/"));
+    return new EmbeddedWebScreenModel(next,
+                                      {.auth = _dependencies.auth,
+                                       .engine = *_webEngine,
+                                       .browser = _dependencies.browser,
+                                       .serviceOrigin = _dependencies.settings.serviceOrigin,
+                                       .pop = [&router] { router.pop(); }},
+                                      owner);
+}
+
 void RootModel::_logChanges() {
     if (!appLog().isInfoEnabled())
         return;

@@ -4,6 +4,7 @@
 #include "ui/desktop/shell_model.h"
 #include "ui/sign_in/legal_links.h"
 #include "ui/sign_in/sign_in_view_model.h"
+#include "ui/web/embedded_web_screen_model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -34,6 +35,10 @@ public:
     // Closes a page of its own ("/hesaplar", "/web").
     Q_INVOKABLE void back() { _dependencies.router().pop(); }
 
+    // The embedded page "/web?next=…" now shown, owned by `owner`; null before the web engine exists.
+    Q_INVOKABLE EmbeddedWebScreenModel* webScreen(QObject* owner);
+    void setWebEngine(EmbeddedWebEngine* engine) { _webEngine = engine; }
+
 Q_SIGNALS:
     void changed();
 
@@ -41,6 +46,7 @@ private:
     void _logChanges();
 
     AppDependencies& _dependencies;
+    EmbeddedWebEngine* _webEngine = nullptr;
     LegalLinks _links;
     SignInViewModel _signIn;
     ConsentViewModel _consent;

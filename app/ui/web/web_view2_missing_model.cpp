@@ -1,6 +1,7 @@
 #include "web_view2_missing_model.h"
 
 #include "data/contract/json.h"
+#include "platform_icon.h"
 #include "util/detached.h"
 
 QString WebView2MissingModel::missingAnswer() {
@@ -33,4 +34,12 @@ void WebView2MissingModel::firstFrameShown() {
         return;
     _answered = true;
     _onChannelMessage(missingAnswer());
+}
+
+QString WebView2MissingModel::icon() const {
+    return MaterialIcon{QStringLiteral("extension_off"), 0xe4f5}.glyph();
+}
+
+QString WebView2MissingModel::downloadIcon() const {
+    return MaterialIcon{QStringLiteral("open_in_new"), 0xe89e}.glyph();
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -11,9 +12,13 @@
 // runtime's download page, and the failure answer a render page would otherwise never give.
 class WebView2MissingModel final : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the web engine in place of a page.")
     Q_PROPERTY(QString heading READ heading CONSTANT)
     Q_PROPERTY(QString body READ body CONSTANT)
     Q_PROPERTY(QString downloadLabel READ downloadLabel CONSTANT)
+    Q_PROPERTY(QString icon READ icon CONSTANT)
+    Q_PROPERTY(QString downloadIcon READ downloadIcon CONSTANT)
 public:
     static inline const QString headingText = QStringLiteral("Bu bölüm için Microsoft Edge WebView2 gerekli");
     static inline const QString bodyText = QStringLiteral(
@@ -34,6 +39,8 @@ public:
     QString heading() const { return headingText; }
     QString body() const { return bodyText; }
     QString downloadLabel() const { return downloadLabelText; }
+    QString icon() const;
+    QString downloadIcon() const;
 
     // Opens the download page in the system browser.
     Q_INVOKABLE void download() const;

@@ -143,12 +143,36 @@ private Q_SLOTS:
     }
 
     void refusedHandOffMountsNoPage() {
+        int afterJobs = 0;
+        _s->render.afterJob = [&afterJobs]() -> QCoro::Task<> {
+            ++afterJobs;
+            co_return;
+        };
         _s->service.failNext("/auth/handoff", ScriptedAnswer::error(429, "rate_limited"));
         _s->render.enqueue(ws, planItem(0));
         _s->render.enqueue(ws, planItem(1));
         waitUntilIdle();
         QCOMPARE(_s->render.failures().at("p1"), errorMessageTr(u"rate_limited"));
         QCOMPARE(_mounted, QStringList({"p2"}));
+        QCOMPARE(afterJobs, 2);
+    }
+
+    // A page that cannot be drawn (no web runtime) answers while it is being mounted; that answer
+    // ends its job at once, and the next job still runs.
+    void anAnswerGivenWhileMountingCounts() {
+        const QString missing = QStringLiteral(
+            R"({"type":"quorvanel:render","ok":false,"code":"webview_missing","message":"Gerekli."})");
+        connect(&_s->render, &RenderQueue::changed, this, [this, missing] {
+            if (_s->render.current())
+                _s->render.pageAnswered(missing);
+        });
+        _page = [](const QString&) {};
+        _s->render.enqueue(ws, planItem(0));
+        _s->render.enqueue(ws, planItem(1));
+        waitUntilIdle();
+        QCOMPARE(_s->render.failures().at("p1"), QStringLiteral("Gerekli."));
+        QCOMPARE(_s->render.failures().at("p2"), QStringLiteral("Gerekli."));
+        QVERIFY(_s->service.requestsTo("/items/p1").empty());
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/repositories/render_queue.h"
+#include "embedded_web_engine.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+// Keeps the hidden render page of the queue's current job: a fresh page for every job, none while
+// the queue is idle. After every job the page's web session is ended while it is still mounted.
+class RenderHostModel final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The render host belongs to the running application.")
+    Q_PROPERTY(QObject* page READ page NOTIFY pageChanged)
+public:
+    RenderHostModel(RenderQueue& queue, EmbeddedWebEngine& engine, QObject* parent = nullptr);
+    ~RenderHostModel() override;
+
+    QObject* page() const { return _page.get(); }
+
+Q_SIGNALS:
+    void pageChanged();
+
+private:
+    void _follow();
+
+    RenderQueue& _queue;
+    EmbeddedWebEngine& _engine;
+    std::unique_ptr<QObject> _page;
+    QUrl _pageUrl;
+    QPointer<EmbeddedWebControls> _controls;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/services/external_browser.h"
+#include "embedded_web_engine.h"
+
+#include <QUrl>
+#include <optional>
+
+// The application's web engine: Qt WebEngine, started at the first page, with one shared profile that
+// keeps its cookies in memory for this run. Without a runtime on the computer, pages are replaced by
+// the panel that says so.
+class WebView2Engine final : public EmbeddedWebEngine {
+public:
+    // `runtimeVersion` is none when no runtime is installed, "unknown" when that could not be told.
+    WebView2Engine(std::optional<QString> runtimeVersion, ExternalBrowser& browser, QUrl runtimeDownload);
+
+    // Before the application object exists: pages draw through the window's shared graphics
+    // context, which must be asked for then. Costs nothing until a page is shown.
+    static void prepareProcess();
+
+    const std::optional<QString>& runtimeVersion() const { return _runtimeVersion; }
+
+    std::unique_ptr<QObject> buildView(WebPageHooks hooks) override;
+    QCoro::Task<> clearSession() override;
+
+private:
+    std::optional<QString> _runtimeVersion;
+    ExternalBrowser& _browser;
+    QUrl _runtimeDownload;
+    // Set with the first page: until then the engine has not run and holds no cookies.
+    bool _started = false;
+};
