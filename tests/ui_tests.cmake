@@ -24,6 +24,13 @@ target_sources(test_embedded_web_screen PRIVATE support/fake_web_engine.h)
 quorvanel_ui_test(test_render_host ui/web/test_render_host.cpp)
 target_sources(test_render_host PRIVATE support/fake_web_engine.h)
 
+# Real pages in the web engine under Xvfb, from a loopback server.
+add_executable(test_web_engine_pages web/test_web_engine_pages.cpp)
+target_link_libraries(test_web_engine_pages PRIVATE app_ui app_uiplugin test_support Qt6::Test quorvanel_warnings)
+add_dependencies(test_web_engine_pages quorvanel_web_session)
+add_test(NAME test_web_engine_pages COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:test_web_engine_pages>)
+set_tests_properties(test_web_engine_pages PROPERTIES TIMEOUT 180 ENVIRONMENT "${QUORVANEL_WEB_TEST_ENVIRONMENT}")
+
 # What the Quick test mains and the screenshot sheets share.
 add_library(qml_support STATIC qml/quick_test_setup.h qml/quick_test_setup.cpp qml/sheet_shot.h qml/sheet_shot.cpp)
 target_include_directories(qml_support PUBLIC qml)
