@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -144,4 +145,10 @@ std::optional<QString> AuthState::userForWebSession(const QString& sessionId) co
 
 void AuthState::endWebSession(const QString& sessionId) {
     _webSessions.erase(sessionId);
+}
+
+int AuthState::openWebSessions() const {
+    return static_cast<int>(
+        std::count_if(_webSessions.begin(), _webSessions.end(),
+                      [this](const auto& entry) { return entry.second.expires > now(); }));
 }

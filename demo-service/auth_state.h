@@ -45,6 +45,8 @@ public:
     std::optional<QString> useHandoff(const QString& code);
     std::optional<QString> userForWebSession(const QString& sessionId) const;
     void endWebSession(const QString& sessionId);
+    // Web sessions still open (signed in and not expired).
+    int openWebSessions() const;
 
     static QString randomToken();
 

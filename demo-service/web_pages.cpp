@@ -201,6 +201,10 @@ DemoResponse WebPages::_webApi(const DemoRequest& request, const QStringList& se
         }
         if (segments.size() == 4 && segments[1] == QLatin1String("items") &&
             segments[3] == QLatin1String("media")) {
+            // Tests fail the picture's upload by the name "web.media" (storage_full, quota_reached).
+            if (const auto failure = _world.controls.takeFailure(QStringLiteral("web.media")))
+                throw ApiError(failure->code,
+                               failure->status ? failure->status : statusForCode(failure->code));
             const OrderedJson body = jsonBody(request);
             const auto mime = optionalText(body, "mime");
             const auto data = optionalText(body, "data");

@@ -31,6 +31,15 @@ add_dependencies(test_web_engine_pages quorvanel_web_session)
 add_test(NAME test_web_engine_pages COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:test_web_engine_pages>)
 set_tests_properties(test_web_engine_pages PROPERTIES TIMEOUT 180 ENVIRONMENT "${QUORVANEL_WEB_TEST_ENVIRONMENT}")
 
+# The render host with the web engine against the demo service, under Xvfb.
+add_executable(test_render_with_demo web/test_render_with_demo.cpp demo/demo_session.h support/fake_platform_flags.h)
+target_include_directories(test_render_with_demo PRIVATE demo)
+target_link_libraries(test_render_with_demo PRIVATE app_ui app_uiplugin test_support Qt6::Test quorvanel_warnings)
+target_compile_definitions(test_render_with_demo PRIVATE QUORVANEL_DEMO_SERVICE="$<TARGET_FILE:quorvanel-demo-service>")
+add_dependencies(test_render_with_demo quorvanel_web_session quorvanel-demo-service)
+add_test(NAME test_render_with_demo COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:test_render_with_demo>)
+set_tests_properties(test_render_with_demo PROPERTIES TIMEOUT 240 ENVIRONMENT "${QUORVANEL_WEB_TEST_ENVIRONMENT}")
+
 # What the Quick test mains and the screenshot sheets share.
 add_library(qml_support STATIC qml/quick_test_setup.h qml/quick_test_setup.cpp qml/sheet_shot.h qml/sheet_shot.cpp)
 target_include_directories(qml_support PUBLIC qml)
