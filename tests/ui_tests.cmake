@@ -13,6 +13,7 @@ target_sources(test_theme PRIVATE support/fake_platform_flags.h)
 quorvanel_ui_test(test_app_fonts ui/core/theme/test_app_fonts.cpp)
 quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
+quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
