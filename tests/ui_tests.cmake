@@ -14,6 +14,7 @@ quorvanel_ui_test(test_app_fonts ui/core/theme/test_app_fonts.cpp)
 quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
+quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
