@@ -34,6 +34,11 @@ QString DetailSheetModel::title() const {
     return _item ? QString::fromStdString(_item->title) : QString();
 }
 
+double DetailSheetModel::aspect() const {
+    const std::optional<FormatInfo> format = _item ? _plan->formatOf(*_item) : std::nullopt;
+    return format ? format->aspect : 1.0;
+}
+
 QVariantList DetailSheetModel::versions() const {
     if (!_item)
         return {};

@@ -19,6 +19,7 @@ class DetailSheetModel : public QObject {
     Q_PROPERTY(PlanItem item READ item NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool reel READ reel NOTIFY changed)
+    Q_PROPERTY(double aspect READ aspect NOTIFY changed)
     Q_PROPERTY(QVariantList versions READ versions NOTIFY changed)
     Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY changed)
@@ -43,6 +44,8 @@ public:
     PlanItem item() const { return _item ? PlanItem(*_item) : PlanItem(); }
     QString title() const;
     bool reel() const { return _item && _item->type == ItemType::reel; }
+    // Width over height of the item's format; square when the format is unknown.
+    double aspect() const;
     // One entry per version when there are two or more: {id, label, name, current}.
     QVariantList versions() const;
     bool waiting() const;

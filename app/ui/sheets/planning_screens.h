@@ -5,25 +5,19 @@
 #include "ui/takvim/takvim_view_model.h"
 
 #include <QObject>
-#include <QtQml/qqml.h>
-class QQmlEngine;
-class QJSEngine;
+#include <QtQml/qqmlregistration.h>
 
-// The QML singleton `Planning`: the plan, the calendar's view model and the detail actions that
-// every planning screen and sheet shares. The running application installs its own; tests install
-// one over their fixture's plan.
+// What every planning screen and sheet shares: the plan, the calendar's view model and the detail
+// actions. Handed down from the shell to the screens and the sheet host.
 class PlanningScreens final : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Planning)
-    QML_SINGLETON
+    QML_ELEMENT
+    QML_UNCREATABLE("The planning screens belong to the running application.")
     Q_PROPERTY(PlanViewModel* plan READ plan CONSTANT)
     Q_PROPERTY(TakvimViewModel* takvim READ takvim CONSTANT)
     Q_PROPERTY(DetailActions* details READ details CONSTANT)
 public:
     PlanningScreens(PlanViewModel& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go = {});
-
-    static void install(PlanningScreens* instance);
-    static PlanningScreens* create(QQmlEngine*, QJSEngine*);
 
     PlanViewModel* plan() const { return &_plan; }
     TakvimViewModel* takvim() { return &_takvim; }

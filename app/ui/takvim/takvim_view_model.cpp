@@ -92,6 +92,19 @@ std::vector<TakvimViewModel::Week> TakvimViewModel::weeks() const {
     return rows;
 }
 
+int TakvimViewModel::selectedIndex() const {
+    const QString day = selected();
+    int index = 0;
+    for (const Week& week : weeks()) {
+        for (const QString& cell : week) {
+            if (cell == day)
+                return index;
+            ++index;
+        }
+    }
+    return -1;
+}
+
 QString TakvimViewModel::monthTitle() const {
     return capital(fmtMonth(view()));
 }

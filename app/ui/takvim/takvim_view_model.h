@@ -23,6 +23,7 @@ class TakvimViewModel final : public QObject {
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(QString selectedDay READ selected NOTIFY changed)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* cells READ cells CONSTANT)
     Q_PROPERTY(QAbstractItemModel* queue READ queue CONSTANT)
     Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
@@ -45,6 +46,8 @@ public:
     std::vector<Week> weeks() const;
     QString monthTitle() const;
     int rowCount() const { return static_cast<int>(weeks().size()); }
+    // Where the picked day sits in the grid; -1 when the grid does not show it.
+    int selectedIndex() const;
 
     RowsModel* cells() { return &_cells; }
     RowsModel* queue() { return &_queue; }
