@@ -104,7 +104,7 @@ FocusScope {
                     model: screen.vm.weekdayNames
                     delegate: Text {
                         required property string modelData
-                        width: top.width / 7
+                        width: grid.cellWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData
                         color: Theme.at.inkSoft
