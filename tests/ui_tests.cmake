@@ -13,6 +13,8 @@ target_sources(test_theme PRIVATE support/fake_platform_flags.h)
 quorvanel_ui_test(test_app_fonts ui/core/theme/test_app_fonts.cpp)
 quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
+quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
+quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
@@ -112,3 +114,13 @@ target_link_libraries(frame_sheet PRIVATE frame_fixture qml_support app_uiplugin
 add_test(NAME screenshot_frame
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:frame_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_frame PROPERTIES TIMEOUT 180)
+
+# The calendar and the sheets: Quick tests on a fixed day.
+add_library(takvim_fixture STATIC qml/takvim/takvim_fixture.cpp support/fake_platform_flags.h)
+target_include_directories(takvim_fixture PUBLIC qml/takvim)
+target_link_libraries(takvim_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
+
+add_executable(test_qml_takvim qml/takvim/takvim_test_main.cpp)
+target_link_libraries(test_qml_takvim PRIVATE takvim_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
+add_test(NAME test_qml_takvim COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/takvim)
+set_tests_properties(test_qml_takvim PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

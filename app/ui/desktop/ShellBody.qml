@@ -24,7 +24,12 @@ Item {
                 required property int index
                 required property var modelData
                 objectName: "branch" + index
-                Component.onCompleted: push(branchPage, { branchIndex: index, label: modelData.label })
+                Component.onCompleted: {
+                    if (index === 1 && body.model.planning)
+                        push(takvimPage)
+                    else
+                        push(branchPage, { branchIndex: index, label: modelData.label })
+                }
             }
         }
     }
@@ -60,6 +65,18 @@ Item {
         ErrorState {
             failureCode: body.model.failureCode
             retry: () => body.model.retry()
+        }
+    }
+    // The sheets the planning screens open, over the whole window.
+    SheetHost {
+        planning: body.model.planning
+    }
+
+    Component {
+        id: takvimPage
+        TakvimScreen {
+            objectName: "takvimScreen"
+            planning: body.model.planning
         }
     }
     // Each tab shows its heading until its screen exists.

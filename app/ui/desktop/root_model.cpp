@@ -10,7 +10,11 @@ RootModel::RootModel(AppDependencies& dependencies)
     , _shell(
           dependencies.app, dependencies.plan, dependencies.auth, dependencies.router(), dependencies.browser,
           dependencies.settings.serviceOrigin,
-          [&dependencies](QString nextPath) { return dependencies.openWeb(std::move(nextPath)); }, _consent) {
+          [&dependencies](QString nextPath) { return dependencies.openWeb(std::move(nextPath)); }, _consent)
+    , _planning(
+          dependencies.plan, [&dependencies](QString path) { return dependencies.openWeb(std::move(path)); },
+          [&dependencies](QString location) { dependencies.router().go(location); }) {
+    _shell.setPlanning(&_planning);
     connect(&_dependencies.router(), &Router::changed, this, &RootModel::changed);
     connect(this, &RootModel::changed, this, &RootModel::_logChanges);
     connect(&_shell, &ShellModel::changed, this, &RootModel::_logChanges);

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "ui/desktop/shell_model.h"
+#include "ui/sheets/planning_screens.h"
 #include "ui/sign_in/legal_links.h"
 #include "ui/sign_in/sign_in_view_model.h"
 #include "ui/web/embedded_web_screen_model.h"
@@ -51,6 +52,7 @@ private:
     SignInViewModel _signIn;
     ConsentViewModel _consent;
     ShellModel _shell;
+    PlanningScreens _planning;
     QString _loggedPath;
     QString _loggedBody;
 };

@@ -5,6 +5,7 @@
 #include "router.h"
 #include "ui/core/app_view_model.h"
 #include "ui/core/plan_view_model.h"
+#include "ui/sheets/planning_screens.h"
 #include "ui/sign_in/sign_in_view_model.h"
 
 #include <QObject>
@@ -32,6 +33,7 @@ class ShellModel final : public QObject {
     Q_PROPERTY(QString accountLabel READ accountLabel NOTIFY changed)
     Q_PROPERTY(QString accountIcon READ accountIcon CONSTANT)
     Q_PROPERTY(ConsentViewModel* consent READ consent CONSTANT)
+    Q_PROPERTY(PlanningScreens* planning READ planning NOTIFY changed)
 public:
     using OpenWeb = std::function<QCoro::Task<>(QString nextPath)>;
 
@@ -52,6 +54,12 @@ public:
     QString accountLabel() const;
     static QString accountIcon();
     ConsentViewModel* consent() const { return &_consent; }
+    // The planning screens of the tabs; without them each tab shows its heading.
+    PlanningScreens* planning() const { return _planning; }
+    void setPlanning(PlanningScreens* planning) {
+        _planning = planning;
+        Q_EMIT changed();
+    }
 
     // The account menu in the brightness shown: a list of {icon (outline), text}.
     Q_INVOKABLE QVariantList menuEntries(bool showingDark) const;
@@ -81,4 +89,5 @@ private:
     OpenWeb _openWeb;
     ConsentViewModel& _consent;
     bool _shown = false;
+    PlanningScreens* _planning = nullptr;
 };

@@ -17,6 +17,10 @@ FocusScope {
     property color disabledFill: "transparent"
     property color ink: Theme.at.ink
     property color disabledInk: Theme.at.inkFaint
+    // What a screen reader hears instead of the label, and whether the button stands for the
+    // choice shown now.
+    property string accessibleName
+    property bool selected: false
 
     readonly property alias down: control.down
     readonly property alias hovered: control.hovered
@@ -49,7 +53,8 @@ FocusScope {
         font: Theme.bodyFont(root.buttonStyle.labelPixelSize, root.buttonStyle.labelWeight)
 
         Accessible.role: Accessible.Button
-        Accessible.name: text
+        Accessible.name: root.accessibleName.length > 0 ? root.accessibleName : text
+        Accessible.selected: root.selected
 
         contentItem: Item {
             implicitWidth: row.implicitWidth

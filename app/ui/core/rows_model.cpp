@@ -1,0 +1,52 @@
+#include "rows_model.h"
+
+RowsModel::RowsModel(QList<QByteArray> roles, QObject* parent)
+    : QAbstractListModel(parent)
+    , _roles(std::move(roles)) {}
+
+int RowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+QVariant RowsModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row& row = _rows[static_cast<size_t>(index.row())];
+    const int column = role - Qt::UserRole;
+    return column >= 0 && column < row.size() ? row[column] : QVariant();
+}
+
+QHash<int, QByteArray> RowsModel::roleNames() const {
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < _roles.size(); ++i)
+        names.insert(Qt::UserRole + i, _roles[i]);
+    return names;
+}
+
+void RowsModel::setRows(std::vector<Row> rows) {
+    const size_t kept = std::min(rows.size(), _rows.size());
+    for (size_t i = 0; i < kept; ++i) {
+        if (rows[i] == _rows[i])
+            continue;
+        _rows[i] = std::move(rows[i]);
+        const QModelIndex at = index(static_cast<int>(i));
+        Q_EMIT dataChanged(at, at);
+    }
+    if (rows.size() > _rows.size()) {
+        beginInsertRows({}, static_cast<int>(_rows.size()), static_cast<int>(rows.size()) - 1);
+        for (size_t i = kept; i < rows.size(); ++i)
+            _rows.push_back(std::move(rows[i]));
+        endInsertRows();
+    } else if (rows.size() < _rows.size()) {
+        beginRemoveRows({}, static_cast<int>(rows.size()), static_cast<int>(_rows.size()) - 1);
+        _rows.resize(rows.size());
+        endRemoveRows();
+    }
+}
+
+QVariant RowsModel::value(int row, const QByteArray& role) const {
+    const int column = static_cast<int>(_roles.indexOf(role));
+    if (row < 0 || static_cast<size_t>(row) >= _rows.size() || column < 0)
+        return {};
+    return _rows[static_cast<size_t>(row)].value(column);
+}

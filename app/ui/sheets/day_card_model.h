@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/core/plan_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// Everything the day card shows for one day, worded anew at every plan notification.
+class DayCardModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PlanViewModel* plan READ plan WRITE setPlan NOTIFY changed)
+    Q_PROPERTY(QString day READ day WRITE setDay NOTIFY changed)
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    Q_PROPERTY(bool open READ open NOTIFY changed)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    Q_PROPERTY(QString menuLabel READ menuLabel NOTIFY changed)
+    Q_PROPERTY(bool menuEnabled READ menuEnabled NOTIFY changed)
+    Q_PROPERTY(bool menuLocks READ menuLocks NOTIFY changed)
+    Q_PROPERTY(QVariantList specials READ specials NOTIFY changed)
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(QString addLabel READ addLabel NOTIFY changed)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
+public:
+    explicit DayCardModel(QObject* parent = nullptr);
+
+    PlanViewModel* plan() const { return _plan; }
+    void setPlan(PlanViewModel* plan);
+    QString day() const { return _day; }
+    void setDay(const QString& day);
+
+    QString heading() const;
+    // Today or later: the day can still be changed.
+    bool open() const;
+    bool locked() const;
+    // The one entry of the day's menu, whether it can be chosen, and whether choosing it locks.
+    QString menuLabel() const;
+    bool menuEnabled() const;
+    bool menuLocks() const;
+    // One entry per special day: {name, text, packLabel, packLocation}.
+    QVariantList specials() const;
+    // One entry per item: {id, item, line, title, caption}.
+    QVariantList items() const;
+    // What a free day without items says; empty when it has items.
+    QString emptyText() const;
+    QString addLabel() const;
+    static QVariantMap texts();
+    static QVariantMap glyphs();
+
+    // The advice for a special day's tone ("celebrate" → "Kutlama paylaşımı uygun").
+    static QString toneAdvice(SpecialDayTone tone);
+
+    Q_INVOKABLE void toggleDay();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QPointer<PlanViewModel> _plan;
+    QString _day;
+};

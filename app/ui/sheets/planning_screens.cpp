@@ -1,0 +1,6 @@
+#include "planning_screens.h"
+
+PlanningScreens::PlanningScreens(PlanViewModel& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go)
+    : _plan(plan)
+    , _takvim(plan)
+    , _details(plan, std::move(openWeb), std::move(go)) {}

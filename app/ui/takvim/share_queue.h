@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/core/plan_view_model.h"
+
+#include <QString>
+#include <vector>
+
+// One day of the share queue: its heading and its approved items in time order.
+struct ShareQueueDay {
+    QString day;
+    QString heading;
+    std::vector<Item> items;
+};
+
+// What will be published in the 14 days from today. Today and tomorrow always have a section; a
+// later day only when something approved is on it.
+std::vector<ShareQueueDay> shareQueue(const PlanViewModel& plan);
+
+// The text of a section without approved items.
+inline const QString nothingToShare = QStringLiteral("Paylaşılacak bir şey yok.");

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/core/plan_view_model.h"
+
+#include <QString>
+
+// The one mark a day cell shows under its number.
+enum class CellMark { none, locked, approved, waiting, special };
+
+// One day of the month grid, with everything its cell draws and says.
+struct TakvimCell {
+    QString day;
+    QString number;
+    bool inMonth = false;
+    bool today = false;
+    bool selected = false;
+    CellMark mark = CellMark::none;
+    // "+2" for three items; empty for fewer than two.
+    QString more;
+    // What a screen reader hears for the cell.
+    QString label;
+};
+
+// The cell of `day` in the grid of the month that starts on `monthStart`.
+TakvimCell takvimCell(const PlanViewModel& plan, const QString& day, QDate monthStart,
+                      const QString& selected);
+
+// The mark as a word for QML: "", "lock", "check", "edit" or "gift".
+QString markName(CellMark mark);

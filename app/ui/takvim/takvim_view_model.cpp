@@ -1,0 +1,191 @@
+#include "takvim_view_model.h"
+
+#include "domain/turkey_time.h"
+#include "ui/core/plan_item.h"
+#include "ui/takvim/share_queue.h"
+#include "ui/takvim/takvim_icons.h"
+#include "util/detached.h"
+
+namespace {
+
+QDate firstOfMonth(QDate date) {
+    return QDate(date.year(), date.month(), 1);
+}
+
+bool sameMonth(QDate a, QDate b) {
+    return a.year() == b.year() && a.month() == b.month();
+}
+
+QString glyphOf(CellMark mark) {
+    switch (mark) {
+    case CellMark::locked:
+        return icons::lock.glyph();
+    case CellMark::approved:
+        return icons::check.glyph();
+    case CellMark::waiting:
+        return icons::edit.glyph();
+    case CellMark::special:
+        return icons::gift.glyph();
+    case CellMark::none:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
+    : _plan(plan)
+    , _cells({"day", "number", "inMonth", "today", "selected", "mark", "glyph", "more", "label"})
+    , _queue({"section", "kind", "itemId", "time", "title", "item", "label"}) {
+    connect(&_plan, &PlanViewModel::changed, this, &TakvimViewModel::_rebuild);
+    _rebuild();
+}
+
+QString TakvimViewModel::selected() const {
+    return _selectedDay.value_or(_plan.today());
+}
+
+QDate TakvimViewModel::view() const {
+    return _viewMonth.value_or(firstOfMonth(fromIso(selected())));
+}
+
+std::vector<Item> TakvimViewModel::inMonth() const {
+    const QDate month = view();
+    std::vector<Item> items;
+    for (Item& item : _plan.scheduled()) {
+        if (item.date && sameMonth(fromIso(QString::fromStdString(*item.date)), month))
+            items.push_back(std::move(item));
+    }
+    return items;
+}
+
+QString TakvimViewModel::summary() const {
+    const QDate month = view();
+    const QString name = sameMonth(month, fromIso(_plan.today())) ? QStringLiteral("Bu ay") : monthTitle();
+    const std::vector<Item> items = inMonth();
+    if (items.empty())
+        return name + QStringLiteral(" için planlanmış paylaşım yok.");
+    const auto count = [&items](ItemType type) {
+        return QString::number(std::count_if(items.begin(), items.end(),
+                                             [type](const Item& item) { return item.type == type; }));
+    };
+    return name + QLatin1Char(' ') + QString::number(items.size()) + QStringLiteral(" paylaşım planlandı: ") +
+           count(ItemType::post) + QStringLiteral(" post, ") + count(ItemType::reel) +
+           QStringLiteral(" Reels, ") + count(ItemType::story) + QStringLiteral(" story.");
+}
+
+std::vector<TakvimViewModel::Week> TakvimViewModel::weeks() const {
+    const QDate month = view();
+    QDate day = month.addDays(-(month.dayOfWeek() - 1));
+    std::vector<Week> rows;
+    for (int row = 0; row < 6; ++row) {
+        if (row >= 4 && !sameMonth(day, month))
+            break;
+        Week week;
+        for (QString& cell : week) {
+            cell = isoOf(day);
+            day = day.addDays(1);
+        }
+        rows.push_back(week);
+    }
+    return rows;
+}
+
+int TakvimViewModel::selectedIndex() const {
+    const QString day = selected();
+    int index = 0;
+    for (const Week& week : weeks()) {
+        for (const QString& cell : week) {
+            if (cell == day)
+                return index;
+            ++index;
+        }
+    }
+    return -1;
+}
+
+QString TakvimViewModel::monthTitle() const {
+    return capital(fmtMonth(view()));
+}
+
+QStringList TakvimViewModel::weekdayNames() {
+    return {QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"), QStringLiteral("Per"),
+            QStringLiteral("Cum"), QStringLiteral("Cmt"), QStringLiteral("Paz")};
+}
+
+QVariantMap TakvimViewModel::texts() {
+    return {{QStringLiteral("previous"), QStringLiteral("Önceki ay")},
+            {QStringLiteral("next"), QStringLiteral("Sonraki ay")},
+            {QStringLiteral("today"), QStringLiteral("Bugün")},
+            {QStringLiteral("legendWaiting"), QStringLiteral("Taslak · onay bekliyor")},
+            {QStringLiteral("legendApproved"), QStringLiteral("Onaylandı")},
+            {QStringLiteral("queueHeading"), QStringLiteral("Paylaşım sırası")},
+            {QStringLiteral("calendar"), QStringLiteral("Takvim")}};
+}
+
+QVariantMap TakvimViewModel::glyphs() {
+    return {{QStringLiteral("previous"), icons::chevronLeft.glyph()},
+            {QStringLiteral("next"), icons::chevronRight.glyph()},
+            {QStringLiteral("waiting"), icons::edit.glyph()},
+            {QStringLiteral("approved"), icons::check.glyph()}};
+}
+
+void TakvimViewModel::pick(const QString& day) {
+    if (!sameMonth(fromIso(day), view()))
+        _viewMonth.reset();
+    if (day == _plan.today())
+        _selectedDay.reset();
+    else
+        _selectedDay = day;
+    _rebuild();
+}
+
+void TakvimViewModel::goToday() {
+    _selectedDay.reset();
+    _viewMonth.reset();
+    _rebuild();
+}
+
+void TakvimViewModel::shift(int months) {
+    _viewMonth = view().addMonths(months);
+    _rebuild();
+}
+
+void TakvimViewModel::moveSelection(int days) {
+    pick(addDays(selected(), days));
+}
+
+void TakvimViewModel::refresh() {
+    detach(_plan.refresh());
+}
+
+TakvimCell TakvimViewModel::cellOf(const QString& day) const {
+    return takvimCell(_plan, day, view(), selected());
+}
+
+void TakvimViewModel::_rebuild() {
+    std::vector<RowsModel::Row> cells;
+    for (const Week& week : weeks()) {
+        for (const QString& day : week) {
+            const TakvimCell cell = cellOf(day);
+            cells.push_back({cell.day, cell.number, cell.inMonth, cell.today, cell.selected,
+                             markName(cell.mark), glyphOf(cell.mark), cell.more, cell.label});
+        }
+    }
+    _cells.setRows(std::move(cells));
+
+    std::vector<RowsModel::Row> rows;
+    for (const ShareQueueDay& day : shareQueue(_plan)) {
+        if (day.items.empty())
+            rows.push_back({day.heading, QStringLiteral("empty"), QString(), QString(), nothingToShare,
+                            QVariant::fromValue(PlanItem()), nothingToShare});
+        for (const Item& item : day.items)
+            rows.push_back({day.heading, QStringLiteral("item"), QString::fromStdString(item.id),
+                            QString::fromStdString(item.time.value_or("")),
+                            QString::fromStdString(item.title), QVariant::fromValue(PlanItem(item)),
+                            _plan.describe(item)});
+    }
+    _queue.setRows(std::move(rows));
+    Q_EMIT changed();
+}

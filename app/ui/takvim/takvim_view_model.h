@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/core/plan_view_model.h"
+#include "ui/core/rows_model.h"
+#include "ui/takvim/takvim_cell.h"
+
+#include <QAbstractItemModel>
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+#include <optional>
+#include <vector>
+
+// The calendar: the picked day and the month on view. Everything else is derived from the plan at
+// each change; the cell grid and the share queue are list models that change only where they differ.
+class TakvimViewModel final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar view model belongs to the running application.")
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    Q_PROPERTY(QString selectedDay READ selected NOTIFY changed)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* cells READ cells CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* queue READ queue CONSTANT)
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
+public:
+    using Week = std::array<QString, 7>;
+
+    explicit TakvimViewModel(PlanViewModel& plan);
+
+    PlanViewModel& plan() const { return _plan; }
+    // The picked day; today when none is picked.
+    QString selected() const;
+    // The first day of the month on view.
+    QDate view() const;
+    // The approved items of the month on view.
+    std::vector<Item> inMonth() const;
+    QString summary() const;
+    // The grid from the Monday on or before the first of the month: 4, 5 or 6 rows.
+    std::vector<Week> weeks() const;
+    QString monthTitle() const;
+    int rowCount() const { return static_cast<int>(weeks().size()); }
+    // Where the picked day sits in the grid; -1 when the grid does not show it.
+    int selectedIndex() const;
+
+    RowsModel* cells() { return &_cells; }
+    RowsModel* queue() { return &_queue; }
+    static QStringList weekdayNames();
+    // The fixed texts of the screen: month buttons, legend, queue heading.
+    static QVariantMap texts();
+    static QVariantMap glyphs();
+
+    Q_INVOKABLE void pick(const QString& day);
+    Q_INVOKABLE void goToday();
+    Q_INVOKABLE void shift(int months);
+    // Moves the picked day by `days` (the arrow keys of the grid); the view follows it.
+    Q_INVOKABLE void moveSelection(int days);
+    // Reloads the plan (pull-to-refresh, F5); not awaited.
+    Q_INVOKABLE void refresh();
+    // The cell of a day, as the grid shows it.
+    TakvimCell cellOf(const QString& day) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _rebuild();
+
+    PlanViewModel& _plan;
+    std::optional<QString> _selectedDay;
+    std::optional<QDate> _viewMonth;
+    RowsModel _cells;
+    RowsModel _queue;
+};

@@ -1,0 +1,84 @@
+#include "takvim_fixture.h"
+
+#include "wait.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+Workspace cafe() {
+    Workspace workspace{};
+    workspace.id = "w1";
+    workspace.name = "Kahve Durağı";
+    workspace.sectorId = "cafe";
+    workspace.businessRole = WorkspaceBusinessRole::owner;
+    return workspace;
+}
+
+Item with(Item item, const std::function<void(Item&)>& change) {
+    change(item);
+    return item;
+}
+
+Item titled(Item item, std::string title, bool done = false) {
+    item.title = std::move(title);
+    item.done = done;
+    return item;
+}
+
+} // namespace
+
+TakvimFixture::TakvimFixture()
+    : _elements(QStringLiteral("http://127.0.0.1:8787")) {
+    ThemeContext::install(&_theme);
+    Elements::install(&_elements);
+    _theme.setMode(ThemeContext::Mode::light);
+    restart();
+}
+
+TakvimFixture::~TakvimFixture() {
+    _planning.reset();
+    _s.reset();
+}
+
+void TakvimFixture::restart() {
+    _planning.reset();
+    _s = std::make_unique<ServiceStack>(
+        TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
+        StackTiming{.timeout = 2000ms, .mediaTimeout = 100ms});
+    _s->signIn();
+
+    Platform instagram = instagramPlatform();
+    ContentFormat musical = instagram.formats.front();
+    musical.key = "ig-app";
+    musical.label = "Müzikli gönderi";
+    musical.publishMode = ContentFormatPublishMode::app;
+    instagram.formats.push_back(musical);
+    _s->service.platforms = {instagram};
+
+    _s->service.lists["plan"] = {
+        titled(makeItem("approved", ItemType::post, "2026-03-03", "12:00"), "Yeni harman", true),
+        titled(makeItem("morning", ItemType::reel, "2026-03-03", "09:00"), "Sabah kahvesi"),
+        titled(makeItem("evening", ItemType::story, "2026-03-03", "19:00"), "Akşam tatlısı", true),
+        titled(makeItem("waiting", ItemType::post, "2026-03-04", "19:00"), "Çarşamba indirimi"),
+        titled(makeItem("past", ItemType::post, "2026-02-27", "12:00"), "Geçen hafta", true)};
+    _s->service.lists["library"] = {
+        with(titled(makeItem("unknownFormat", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
+                    "Eski biçim"),
+             [](Item& i) { i.formatKey = "gone"; }),
+        with(titled(makeItem("appOnly", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
+                    "Müzikli tanıtım"),
+             [](Item& i) { i.formatKey = "ig-app"; })};
+    _s->service.lockedDays = {"2026-03-06"};
+    wait(_s->plan.open(cafe()));
+
+    _planning = std::make_unique<PlanningScreens>(_s->plan, [this](QString path) -> QCoro::Task<> {
+        _studioPages << path;
+        co_return;
+    });
+    Q_EMIT reset();
+}
+
+int TakvimFixture::requestsTo(const QString& path) const {
+    return static_cast<int>(_s->service.requestsTo(path.toUtf8()).size());
+}

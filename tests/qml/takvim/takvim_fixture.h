@@ -1,0 +1,45 @@
+#pragma once
+
+// What the Quick tests of the calendar and the sheets are given: the planning screens over a plan
+// served by the loopback plan service on a fixed day (Monday 2 March 2026), with items for each
+// case of the detail sheet and the day card. Studio pages are recorded instead of opened.
+
+#include "fake_platform_flags.h"
+#include "service_stack.h"
+#include "ui/core/theme/theme_context.h"
+#include "ui/core/widgets/elements.h"
+#include "ui/sheets/planning_screens.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class TakvimFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(PlanningScreens* planning READ planning NOTIFY reset)
+    Q_PROPERTY(QStringList studioPages READ studioPages)
+
+public:
+    TakvimFixture();
+    ~TakvimFixture() override;
+
+    PlanningScreens* planning() const { return _planning.get(); }
+    QStringList studioPages() const { return _studioPages; }
+    // A fresh service and plan with the fixture's items; the calendar back on today.
+    Q_INVOKABLE void restart();
+    Q_INVOKABLE void setDark(bool on) {
+        _theme.setMode(on ? ThemeContext::Mode::dark : ThemeContext::Mode::light);
+    }
+    Q_INVOKABLE int requestsTo(const QString& path) const;
+
+Q_SIGNALS:
+    void reset();
+
+private:
+    FakePlatformFlags _flags;
+    ThemeContext _theme{_flags};
+    Elements _elements;
+    QStringList _studioPages;
+    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<PlanningScreens> _planning;
+};
