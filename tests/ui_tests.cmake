@@ -96,7 +96,7 @@ add_test(NAME test_app_e2e
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24"
                  dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
                  $<TARGET_FILE:test_app_e2e>)
-set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 240 ENVIRONMENT "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
+set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 300 ENVIRONMENT "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h

@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -45,11 +47,12 @@ public:
     RunningApp(const RunningApp&) = delete;
     RunningApp& operator=(const RunningApp&) = delete;
 
-    // Waits for a line of its output; everything read so far stays in `output`.
-    bool waitForLine(const QString& line, int timeoutMs = 20000) {
+    // Waits for a line of its output, after the first `from` characters of it; everything read so
+    // far stays in `output`.
+    bool waitForLine(const QString& line, int timeoutMs = 20000, qsizetype from = 0) {
         QElapsedTimer clock;
         clock.start();
-        while (!_output.contains(u'\n' + line + u'\n')) {
+        while (!QStringView(_output).mid(std::max<qsizetype>(from - 1, 0)).contains(u'\n' + line + u'\n')) {
             if (clock.elapsed() > timeoutMs || _process.state() == QProcess::NotRunning)
                 return false;
             _process.waitForReadyRead(100);
@@ -120,6 +123,29 @@ void clickAt(const QString& id, int x, int y, int clicks = 1) {
     run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(x), QString::number(y),
          QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("1")});
+}
+
+// Signs in through the replaced browser and accepts the consent notice: the shell is shown.
+bool signInAndConsent(RunningApp& app) {
+    if (!app.waitForLine(QStringLiteral("quorvanel.app: page /giris")))
+        return false;
+    press(QStringLiteral("Return"));
+    if (!app.waitForLine(QStringLiteral("quorvanel.app: shell consent")))
+        return false;
+    press(QStringLiteral("space"));
+    return app.waitForLine(QStringLiteral("quorvanel.app: shell branch"));
+}
+
+// Asks the demo service's test controls; the answer's body.
+QString demoControl(const DemoServiceProcess& service, const QString& action,
+                    const QString& body = QStringLiteral("{}")) {
+    QString answer;
+    run(QStringLiteral("curl"),
+        {QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"), QStringLiteral("-H"),
+         QStringLiteral("X-Demo-Token: ") + QString::fromLatin1(service.controlToken()), QStringLiteral("-d"),
+         body, service.origin() + QStringLiteral("/_demo/") + action},
+        &answer);
+    return answer;
 }
 
 } // namespace
@@ -243,6 +269,72 @@ private Q_SLOTS:
         const QStringList lines = app.output().split(u'\n', Qt::SkipEmptyParts);
         for (const QString& line : lines)
             QVERIFY2(line.startsWith(QStringLiteral("quorvanel.")), qPrintable(line));
+    }
+
+    // The guide opens inside the app after a refused hand-off and a retry; a link to another site goes
+    // to the system browser and the page stays; the calendar link leaves the page for the app; the
+    // page's web session ends with it.
+    void embeddedPagesStayOnTheService() {
+        DemoServiceProcess service(
+            {QStringLiteral("--fail"), QStringLiteral("auth.handoffCreate:rate_limited:1")});
+        QTemporaryDir scratch;
+        const QString browserLog = scratch.filePath(QStringLiteral("browser.log"));
+        RunningApp app(service.origin(), {QStringLiteral("BROWSER=") + QStringLiteral(QUORVANEL_E2E_BROWSER),
+                                          QStringLiteral("E2E_RUNNER=") + runnerPath(),
+                                          QStringLiteral("E2E_BROWSER_LOG=") + browserLog});
+        QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
+        const QString id = windowId();
+
+        const auto openGuide = [&] {
+            clickAt(id, 100, 760); // the account button
+            QTest::qWait(700);
+            clickAt(id, 600, 378); // "Paylaşım rehberi (e-kitap)"
+        };
+        openGuide();
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web failed rate_limited")),
+                 qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("web-1-refused"));
+        clickAt(id, 640, 506); // "Yeniden dene"
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed")),
+                 qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("web-2-guide"));
+
+        qsizetype mark = app.output().size();
+        clickAt(id, 595, 636); // "Yardım merkezi", on another host
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /yardim to the browser")),
+                 qPrintable(app.output()));
+        const auto browserLines = [&] {
+            QFile log(browserLog);
+            return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).trimmed().split(u'\n')
+                                                 : QStringList();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(browserLines().value(1), QStringLiteral("no sign-in page at /yardim"),
+                                  10000);
+        QTest::qWait(300);
+        QVERIFY2(!app.output().mid(mark).contains(QStringLiteral("quorvanel.app: page")), "the page stayed");
+
+        mark = app.output().size();
+        clickAt(id, 475, 636); // "Takvime dön"
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /takvim back to the app"), 20000, mark),
+                 qPrintable(app.output()));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /"), 20000, mark),
+                 qPrintable(app.output()));
+        QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
+                                  QStringLiteral("{\"open\":0}"), 10000);
+
+        // Once more, closed with its button.
+        mark = app.output().size();
+        openGuide();
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed"), 20000, mark),
+                 qPrintable(app.output()));
+        QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
+                                  QStringLiteral("{\"open\":1}"), 10000);
+        mark = app.output().size();
+        clickAt(id, 1238, 74); // "Kapat"
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /"), 20000, mark),
+                 qPrintable(app.output()));
+        QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
+                                  QStringLiteral("{\"open\":0}"), 10000);
     }
 
 private:

@@ -61,6 +61,7 @@ QCoro::Task<> EmbeddedWebScreenModel::_open(QPointer<EmbeddedWebScreenModel> sel
                 [screen] {
                     if (!screen->_shown)
                         return;
+                    qCInfo(appLog, "web failed upstream_error");
                     screen->_failure = ApiFailure(QStringLiteral("upstream_error"), FailureKind::network,
                                                   QStringLiteral("embedded"), 0);
                     Q_EMIT screen->changed();
@@ -70,6 +71,7 @@ QCoro::Task<> EmbeddedWebScreenModel::_open(QPointer<EmbeddedWebScreenModel> sel
     } catch (const ApiFailure& failure) {
         if (!self || !self->_shown)
             co_return;
+        qCInfo(appLog, "web failed %s", qUtf8Printable(failure.code()));
         self->_failure = failure;
         Q_EMIT self->changed();
     }
@@ -138,10 +140,21 @@ QCoro::Task<> EmbeddedWebScreenModel::_back(QPointer<EmbeddedWebScreenModel> sel
 }
 
 void EmbeddedWebScreenModel::_pop() {
+    if (!_shown)
+        return;
     _shown = false;
-    // Started before the page goes, so the page can still send its sign-out.
-    _endSession();
-    _services.pop();
+    _closing = true;
+    _sessionEnded = true;
+    detach(_leave(this));
+}
+
+// The page signs itself out while it still exists, so the screen goes once that is done (a page that
+// does not answer holds it for the sign-out's limit at most).
+QCoro::Task<> EmbeddedWebScreenModel::_leave(QPointer<EmbeddedWebScreenModel> self) {
+    EmbeddedWebEngine& engine = self->_services.engine;
+    co_await endEmbeddedSession(engine, self->_controls);
+    if (self)
+        self->_services.pop();
 }
 
 void EmbeddedWebScreenModel::_endSession() {

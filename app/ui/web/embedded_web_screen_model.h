@@ -48,7 +48,8 @@ public:
 
     // Asks for a hand-off and shows the page; again after a failure.
     Q_INVOKABLE void open();
-    // The close button: the screen goes at once, whatever the page's history.
+    // The close button: the screen goes, whatever the page's history, as soon as the page has
+    // signed itself out.
     Q_INVOKABLE void close();
     // A back request: the page steps back in its own history if it can; otherwise the screen goes.
     Q_INVOKABLE void back();
@@ -63,6 +64,7 @@ Q_SIGNALS:
 private:
     static QCoro::Task<> _open(QPointer<EmbeddedWebScreenModel> self);
     static QCoro::Task<> _back(QPointer<EmbeddedWebScreenModel> self);
+    static QCoro::Task<> _leave(QPointer<EmbeddedWebScreenModel> self);
     bool _isHandoff(const QUrl& target) const;
     void _closeToNative();
     void _pop();
