@@ -2,6 +2,8 @@
 
 // The app's side of one user of the demo service, signed in through its pages as a browser would.
 
+#include "data/contract/plan_models.h"
+#include "data/contract/routes.h"
 #include "data/repositories/auth_repository.h"
 #include "data/services/api_client.h"
 #include "fake_browser.h"
