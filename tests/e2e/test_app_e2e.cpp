@@ -337,6 +337,25 @@ private Q_SLOTS:
                                   QStringLiteral("{\"open\":0}"), 10000);
     }
 
+    // Without the web runtime the guide is the panel that says so, and the engine never starts.
+    void withoutTheWebRuntimeThePanelStandsIn() {
+        DemoServiceProcess service;
+        RunningApp app(service.origin(),
+                       {QStringLiteral("QTWEBENGINEPROCESS_PATH=/nonexistent/QtWebEngineProcess"),
+                        QStringLiteral("QUORVANEL_DARK=1"),
+                        QStringLiteral("BROWSER=") + QStringLiteral(QUORVANEL_E2E_BROWSER),
+                        QStringLiteral("E2E_RUNNER=") + runnerPath(),
+                        QStringLiteral("E2E_BROWSER_LOG=/dev/null")});
+        QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
+        const QString id = windowId();
+        clickAt(id, 100, 760);
+        QTest::qWait(700);
+        clickAt(id, 600, 378);
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /web")), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("web-3-missing-runtime-dark"));
+        QVERIFY2(!app.output().contains(QStringLiteral("webenginecontext")), qPrintable(app.output()));
+    }
+
 private:
     QProcess _windowManager;
     QString _screenshots;
