@@ -317,10 +317,11 @@ private Q_SLOTS:
         clickAt(id, 475, 636); // "Takvime dön"
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /takvim back to the app"), 20000, mark),
                  qPrintable(app.output()));
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /"), 20000, mark),
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /takvim"), 20000, mark),
                  qPrintable(app.output()));
         QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
                                   QStringLiteral("{\"open\":0}"), 10000);
+        screenshot(_screenshots, QStringLiteral("web-3-back-to-the-calendar"));
 
         // Once more, closed with its button.
         mark = app.output().size();
@@ -331,7 +332,7 @@ private Q_SLOTS:
                                   QStringLiteral("{\"open\":1}"), 10000);
         mark = app.output().size();
         clickAt(id, 1238, 74); // "Kapat"
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /"), 20000, mark),
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /takvim"), 20000, mark),
                  qPrintable(app.output()));
         QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
                                   QStringLiteral("{\"open\":0}"), 10000);
@@ -352,7 +353,7 @@ private Q_SLOTS:
         QTest::qWait(700);
         clickAt(id, 600, 378);
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /web")), qPrintable(app.output()));
-        screenshot(_screenshots, QStringLiteral("web-3-missing-runtime-dark"));
+        screenshot(_screenshots, QStringLiteral("web-4-missing-runtime-dark"));
         QVERIFY2(!app.output().contains(QStringLiteral("webenginecontext")), qPrintable(app.output()));
     }
 

@@ -32,7 +32,8 @@ EmbeddedWebScreenModel* RootModel::webScreen(QObject* owner) {
                                        .engine = *_webEngine,
                                        .browser = _dependencies.browser,
                                        .serviceOrigin = _dependencies.settings.serviceOrigin,
-                                       .pop = [&router] { router.pop(); }},
+                                       .pop = [&router] { router.pop(); },
+                                       .show = [&router](const QString& path) { router.go(path); }},
                                       owner);
 }
 

@@ -93,7 +93,7 @@ WebNavigation EmbeddedWebScreenModel::decide(const QUrl& target) {
            : answer == WebNavigation::external ? "to the browser"
                                                : "back to the app");
     if (answer == WebNavigation::closeToNative)
-        _closeToNative();
+        _closeToNative(target.path());
     else if (answer == WebNavigation::external)
         detach([](ExternalBrowser& browser, QUrl address) -> QCoro::Task<> {
             co_await browser.open(address);
@@ -103,13 +103,14 @@ WebNavigation EmbeddedWebScreenModel::decide(const QUrl& target) {
 
 void EmbeddedWebScreenModel::urlChanged(const QUrl& address) {
     if (!_isHandoff(address) && _policy.decide(address) == WebNavigation::closeToNative)
-        _closeToNative();
+        _closeToNative(address.path());
 }
 
-void EmbeddedWebScreenModel::_closeToNative() {
+void EmbeddedWebScreenModel::_closeToNative(const QString& path) {
     if (_closing || !_shown)
         return;
     _closing = true;
+    _nativePath = path.isEmpty() ? QStringLiteral("/") : path;
     // Not from inside the view's own navigation event: the view may step back or go away.
     QMetaObject::invokeMethod(
         this, [this] { detach(_back(this)); }, Qt::QueuedConnection);
@@ -132,6 +133,7 @@ QCoro::Task<> EmbeddedWebScreenModel::_back(QPointer<EmbeddedWebScreenModel> sel
         if (steppedBack) {
             // The screen stays; a later request to leave for the application's screens counts again.
             self->_closing = false;
+            self->_nativePath.reset();
             co_return;
         }
     }
@@ -153,8 +155,14 @@ void EmbeddedWebScreenModel::_pop() {
 QCoro::Task<> EmbeddedWebScreenModel::_leave(QPointer<EmbeddedWebScreenModel> self) {
     EmbeddedWebEngine& engine = self->_services.engine;
     co_await endEmbeddedSession(engine, self->_controls);
-    if (self)
-        self->_services.pop();
+    if (!self)
+        co_return;
+    // Left for one of the application's own places: that place is shown, not just the one before.
+    const std::optional<QString> nativePath = self->_nativePath;
+    const auto show = self->_services.show;
+    self->_services.pop(); // may take this screen away
+    if (nativePath && show)
+        show(*nativePath);
 }
 
 void EmbeddedWebScreenModel::_endSession() {

@@ -33,6 +33,8 @@ public:
         QString serviceOrigin;
         // Takes the screen off the navigator.
         std::function<void()> pop;
+        // Shows a place of the application ("/takvim"); none to only close.
+        std::function<void(const QString&)> show = {};
     };
 
     EmbeddedWebScreenModel(QString next, Services services, QObject* parent = nullptr);
@@ -66,7 +68,7 @@ private:
     static QCoro::Task<> _back(QPointer<EmbeddedWebScreenModel> self);
     static QCoro::Task<> _leave(QPointer<EmbeddedWebScreenModel> self);
     bool _isHandoff(const QUrl& target) const;
-    void _closeToNative();
+    void _closeToNative(const QString& path);
     void _pop();
     void _endSession();
 
@@ -80,4 +82,6 @@ private:
     bool _shown = true;
     bool _closing = false;
     bool _sessionEnded = false;
+    // Where the page wanted to go when it asked to leave for the application.
+    std::optional<QString> _nativePath;
 };

@@ -16,6 +16,7 @@ class TestEmbeddedWebScreen : public QObject {
     std::unique_ptr<FakeWebEngine> _engineHolder;
     FakeWebEngine& engine() { return *_engineHolder; }
     int _pops = 0;
+    QStringList _shown; // places of the app shown after the screen went
 
     std::unique_ptr<EmbeddedWebScreenModel> screen(const QString& next) {
         auto model = std::make_unique<EmbeddedWebScreenModel>(
@@ -23,7 +24,8 @@ class TestEmbeddedWebScreen : public QObject {
                                                    .engine = engine(),
                                                    .browser = _s->browser,
                                                    .serviceOrigin = _s->server.origin(),
-                                                   .pop = [this] { ++_pops; }});
+                                                   .pop = [this] { ++_pops; },
+                                                   .show = [this](const QString& path) { _shown << path; }});
         model->open();
         return model;
     }
@@ -44,6 +46,7 @@ private Q_SLOTS:
         _s->signIn();
         _engineHolder = std::make_unique<FakeWebEngine>();
         _pops = 0;
+        _shown.clear();
     }
 
     void opensThroughAHandOffToNext() {
@@ -82,22 +85,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("pops");
         QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("shown");
         const int allow = int(WebNavigation::allow), external = int(WebNavigation::external),
                   close = int(WebNavigation::closeToNative);
         QTest::newRow("hand-off") << "/rehber"
-                                  << "/api/v1/auth/handoff?code=x&next=/rehber" << allow << 0 << 0;
+                                  << "/api/v1/auth/handoff?code=x&next=/rehber" << allow << 0 << 0 << "";
         QTest::newRow("deeper") << "/rehber"
-                                << "/rehber/baslarken" << allow << 0 << 0;
+                                << "/rehber/baslarken" << allow << 0 << 0 << "";
         QTest::newRow("calendar") << "/rehber"
-                                  << "/takvim" << close << 1 << 0;
+                                  << "/takvim" << close << 1 << 0 << "/takvim";
         QTest::newRow("calendar, slash") << "/rehber"
-                                         << "/takvim/" << allow << 0 << 0;
+                                         << "/takvim/" << allow << 0 << 0 << "";
         QTest::newRow("own path") << "/sosyal?film=1"
-                                  << "/sosyal" << allow << 0 << 0;
+                                  << "/sosyal" << allow << 0 << 0 << "";
         QTest::newRow("home from film") << "/sosyal?film=1"
-                                        << "/" << close << 1 << 0;
+                                        << "/" << close << 1 << 0 << "/";
         QTest::newRow("foreign") << "/rehber"
-                                 << "https://example.com/x" << external << 0 << 1;
+                                 << "https://example.com/x" << external << 0 << 1 << "";
     }
     void navigation() {
         QFETCH(QString, next);
@@ -105,6 +109,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(int, pops);
         QFETCH(int, opened);
+        QFETCH(QString, shown);
         auto model = shownPage(next);
         const QUrl address = target.startsWith(u'/') ? at(target) : QUrl(target);
         QCOMPARE(int(engine().last()->hooks.navigate(address)), answer);
@@ -113,6 +118,7 @@ private Q_SLOTS:
         QTRY_COMPARE(int(_s->browser.opened.size()), opened);
         if (opened)
             QCOMPARE(_s->browser.opened.front(), address);
+        QCOMPARE(_shown, shown.isEmpty() ? QStringList() : QStringList{shown});
     }
 
     // A request to leave for the application's screens steps back in the page first; the screen
