@@ -24,9 +24,13 @@ AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessM
 }
 
 Router& AppDependencies::router() {
-    // The showcase screen takes "tarih", "saat" and "tur" once it exists; until then nothing listens.
     if (!_router)
-        _router = std::make_unique<Router>(auth, Router::OpenVitrin());
+        _router =
+            std::make_unique<Router>(auth, [this](std::optional<QString> tarih, std::optional<QString> saat,
+                                                  std::optional<QString> tur) {
+                if (openVitrin)
+                    openVitrin(std::move(tarih), std::move(saat), std::move(tur));
+            });
     return *_router;
 }
 

@@ -40,6 +40,9 @@ public:
 
     // Built on first use.
     Router& router();
+    // Where the router hands the "tarih", "saat" and "tur" of a "/vitrin" address; set by the
+    // showcase's view model once it exists.
+    Router::OpenVitrin openVitrin;
 
     // Opens a page of the service inside the application ("/web"); completes when it is closed.
     QCoro::Task<> openWeb(QString nextPath);

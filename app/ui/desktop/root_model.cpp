@@ -2,6 +2,8 @@
 
 #include "app_log.h"
 
+#include <QPointer>
+
 RootModel::RootModel(AppDependencies& dependencies)
     : _dependencies(dependencies)
     , _links(dependencies.browser, dependencies.settings.serviceOrigin)
@@ -15,6 +17,10 @@ RootModel::RootModel(AppDependencies& dependencies)
           dependencies.plan, [&dependencies](QString path) { return dependencies.openWeb(std::move(path)); },
           [&dependencies](QString location) { dependencies.router().go(location); }) {
     _shell.setPlanning(&_planning);
+    dependencies.openVitrin = [vitrin = QPointer(_planning.vitrin())](auto tarih, auto saat, auto tur) {
+        if (vitrin)
+            vitrin->openFor(std::move(tarih), std::move(saat), std::move(tur));
+    };
     connect(&_dependencies.router(), &Router::changed, this, &RootModel::changed);
     connect(this, &RootModel::changed, this, &RootModel::_logChanges);
     connect(&_shell, &ShellModel::changed, this, &RootModel::_logChanges);

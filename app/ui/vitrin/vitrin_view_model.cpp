@@ -1,0 +1,445 @@
+#include "vitrin_view_model.h"
+
+#include "domain/turkey_time.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString wordOf(ItemType type) {
+    return type == ItemType::unknown ? QString() : QString::fromLatin1(wire::wire(type));
+}
+
+// The item's day, or the empty text, which sorts before every day.
+QString dayOf(const Item& item) {
+    return item.date ? qs(*item.date) : QString();
+}
+
+QString typeName(const QString& type) {
+    if (type == u"reel")
+        return QStringLiteral("Reels");
+    if (type == u"story")
+        return QStringLiteral("Story");
+    return QStringLiteral("Post");
+}
+
+bool isType(const QString& word) {
+    return word == u"post" || word == u"reel" || word == u"story";
+}
+
+const QString any = QStringLiteral("any");
+
+} // namespace
+
+// ---- VitrinFilters --------------------------------------------------------------------------------
+
+QString VitrinFilters::of(QStringView key) const {
+    if (key == u"sort")
+        return sort;
+    if (key == u"status")
+        return status;
+    if (key == u"source")
+        return source;
+    if (key == u"time")
+        return time;
+    if (key == u"platform")
+        return platform;
+    return format;
+}
+
+VitrinFilters VitrinFilters::withKey(QStringView key, const QString& value) const {
+    VitrinFilters next = *this;
+    if (key == u"sort")
+        next.sort = value;
+    else if (key == u"status")
+        next.status = value;
+    else if (key == u"source")
+        next.source = value;
+    else if (key == u"time")
+        next.time = value;
+    else if (key == u"platform") {
+        next.platform = value;
+        next.format = any;
+    } else if (key == u"format")
+        next.format = value;
+    return next;
+}
+
+int VitrinFilters::active() const {
+    return int(status != any) + int(source != any) + int(time != any) + int(platform != any) +
+           int(format != any);
+}
+
+// ---- VitrinViewModel ------------------------------------------------------------------------------
+
+VitrinViewModel::VitrinViewModel(PlanViewModel& plan)
+    : _plan(plan) {
+    connect(&_plan, &PlanViewModel::changed, this, &VitrinViewModel::changed);
+}
+
+void VitrinViewModel::openFor(std::optional<QString> day, std::optional<QString> time,
+                              std::optional<QString> type) {
+    static const QRegularExpression dayPattern(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    static const QRegularExpression timePattern(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    const auto before = std::tuple(_targetDay, _targetTime, _targetType);
+    const bool accepted =
+        day && dayPattern.match(*day).hasMatch() && *day >= _plan.today() && !_plan.isOff(*day);
+    if (accepted) {
+        _targetDay = day;
+        _targetTime = time && timePattern.match(*time).hasMatch() ? time : std::nullopt;
+        _targetType = type && isType(*type) ? type : std::nullopt;
+    } else {
+        _targetDay.reset();
+        _targetTime.reset();
+        _targetType.reset();
+    }
+    if (std::tuple(_targetDay, _targetTime, _targetType) != before)
+        Q_EMIT changed();
+}
+
+void VitrinViewModel::clearDay() {
+    _targetDay.reset();
+    _targetTime.reset();
+    _targetType.reset();
+    Q_EMIT changed();
+}
+
+void VitrinViewModel::setTab(const QString& tab) {
+    _tab = tab;
+    Q_EMIT changed();
+}
+
+void VitrinViewModel::switchShelf() {
+    _shelf = _shelf == u"library" ? QStringLiteral("vitrin") : QStringLiteral("library");
+    Q_EMIT changed();
+}
+
+VitrinFilters VitrinViewModel::filters() const {
+    return _shelf == u"library" ? _libraryFilters : _vitrinFilters;
+}
+
+void VitrinViewModel::apply(const VitrinFilters& filters) {
+    (_shelf == u"library" ? _libraryFilters : _vitrinFilters) = filters;
+    Q_EMIT changed();
+}
+
+void VitrinViewModel::clearFilters() {
+    (_shelf == u"library" ? _libraryFilters : _vitrinFilters) = VitrinFilters();
+    if (_targetDay)
+        clearDay();
+    else
+        Q_EMIT changed();
+}
+
+int VitrinViewModel::active() const {
+    return filters().active() + (_targetDay ? 1 : 0);
+}
+
+std::vector<Item> VitrinViewModel::_pool() const {
+    if (_shelf == u"library")
+        return _plan.libraryItems();
+    return _plan.templates(_targetDay);
+}
+
+bool VitrinViewModel::_quietDay() const {
+    if (!_targetDay)
+        return false;
+    const auto specials = _plan.specialOn(*_targetDay);
+    return std::any_of(specials.begin(), specials.end(), [](const SpecialDay& special) {
+        return special.tone == SpecialDayTone::respectfulNoSales;
+    });
+}
+
+bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters) const {
+    const QString today = _plan.today();
+    const QString d = dayOf(item);
+    const QString type = wordOf(item.type);
+    if (_tab != u"all" && type != _tab)
+        return false;
+    // An undated item is the empty text, before every day.
+    if (_targetDay && d != *_targetDay && (item.done || d < today))
+        return false;
+    if (_targetDay) {
+        if (item.variant == ItemVariant::memorial ? d != *_targetDay : _quietDay())
+            return false;
+    }
+    if (_targetType && _tab == u"all" && type != *_targetType)
+        return false;
+    if (filters.status == u"done") {
+        if (!item.done)
+            return false;
+    } else if (filters.status != any) {
+        if (item.done || item.status == ItemStatus::unknown ||
+            QString::fromLatin1(wire::wire(item.status)) != filters.status)
+            return false;
+    }
+    if (filters.platform != any || filters.format != any) {
+        const auto format = _plan.formatOf(item);
+        if (!format)
+            return false;
+        if (filters.platform != any && format->platformId != filters.platform)
+            return false;
+        if (filters.format != any && format->key != filters.format)
+            return false;
+    }
+    if (filters.source == u"canva" && !item.designRef)
+        return false;
+    if (filters.source == u"kit" && item.designRef)
+        return false;
+    if (filters.time == u"past")
+        return d < today;
+    if (filters.time == u"week")
+        return today <= d && d <= addDays(today, 6);
+    if (filters.time == u"month")
+        return today <= d && d <= addDays(today, 29);
+    return true;
+}
+
+int VitrinViewModel::_order(const Item& a, const Item& b, const VitrinFilters& filters) const {
+    if (_targetDay) {
+        const auto distance = [this](const Item& item) {
+            return item.date ? std::abs(diffDays(qs(*item.date), *_targetDay)) : 9999;
+        };
+        const int da = distance(a);
+        const int db = distance(b);
+        if (da != db)
+            return da < db ? -1 : 1;
+    }
+    if (filters.sort == u"title")
+        return lower(qs(a.title)).compare(lower(qs(b.title)));
+    // A missing date or time is written "null": after every timed item of its day, and an undated
+    // item after every dated one.
+    const auto key = [](const Item& item) {
+        return (item.date ? qs(*item.date) : QStringLiteral("null")) +
+               (item.time ? qs(*item.time) : QStringLiteral("null"));
+    };
+    const QString ka = key(a);
+    const QString kb = key(b);
+    if (filters.sort == u"late")
+        return kb.compare(ka);
+    const QString today = _plan.today();
+    const bool pastA = dayOf(a) < today;
+    const bool pastB = dayOf(b) < today;
+    if (pastA != pastB)
+        return pastA ? 1 : -1;
+    // The most recent past first.
+    return pastA ? kb.compare(ka) : ka.compare(kb);
+}
+
+std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const {
+    std::vector<Item> items = _pool();
+    std::erase_if(items, [&](const Item& item) { return !_pass(item, filters); });
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item& a, const Item& b) { return _order(a, b, filters) < 0; });
+    std::vector<Idea> ideas;
+    QSet<QString> titles;
+    for (Item& item : items) {
+        const QString title = lower(qs(item.title));
+        if (titles.contains(title))
+            continue;
+        titles.insert(title);
+        std::vector<Item> versions = _plan.versionsOf(item);
+        ideas.push_back(Idea{std::move(item), std::move(versions)});
+    }
+    return ideas;
+}
+
+std::vector<FilterGroup> VitrinViewModel::groupsFor(const VitrinFilters& filters) const {
+    const auto pair = [](const char16_t* value, const char16_t* label) {
+        return std::pair(QString::fromUtf16(value), QString::fromUtf16(label));
+    };
+    FilterGroup platform{QStringLiteral("platform"), QStringLiteral("Platform"), {pair(u"any", u"Tümü")}};
+    for (const Platform& p : _plan.platforms())
+        platform.choices.emplace_back(qs(p.id), qs(p.name));
+    std::optional<FilterGroup> format;
+    if (filters.platform != any) {
+        std::vector<std::pair<QString, QString>> recorded;
+        for (const Item& item : _pool()) {
+            const auto info = _plan.formatOf(item);
+            if (!info || info->platformId != filters.platform)
+                continue;
+            auto at = std::find_if(recorded.begin(), recorded.end(),
+                                   [&info](const auto& r) { return r.first == info->key; });
+            if (at == recorded.end())
+                recorded.emplace_back(info->key, info->label);
+            else
+                at->second = info->label;
+        }
+        if (!recorded.empty()) {
+            format = FilterGroup{QStringLiteral("format"), QStringLiteral("Biçim"), {pair(u"any", u"Tümü")}};
+            format->choices.insert(format->choices.end(), recorded.begin(), recorded.end());
+        }
+    }
+    const FilterGroup source{
+        QStringLiteral("source"),
+        QStringLiteral("Kaynak"),
+        {pair(u"any", u"Tümü"), pair(u"kit", u"Marka kitinden"), pair(u"canva", u"Canva'dan eklenen")}};
+    std::vector<FilterGroup> groups;
+    if (_shelf == u"library") {
+        groups.push_back(
+            {QStringLiteral("sort"),
+             QStringLiteral("Sırala"),
+             {pair(u"soon", u"Paylaşımı en yakın olan önce"), pair(u"late", u"Paylaşımı en uzak olan önce"),
+              pair(u"title", u"Ada göre (A-Z)")}});
+        groups.push_back({QStringLiteral("status"),
+                          QStringLiteral("Durum"),
+                          {pair(u"any", u"Tümü"), pair(u"done", u"Onaylandı"), pair(u"draft", u"Taslak"),
+                           pair(u"ready", u"Paylaşıma hazır"), pair(u"idea", u"Fikir")}});
+        groups.push_back({QStringLiteral("time"),
+                          QStringLiteral("Paylaşım tarihi"),
+                          {pair(u"any", u"Tümü"), pair(u"week", u"Önümüzdeki 7 gün"),
+                           pair(u"month", u"Önümüzdeki 30 gün"), pair(u"past", u"Geçmiş")}});
+    } else {
+        groups.push_back({QStringLiteral("sort"),
+                          QStringLiteral("Sırala"),
+                          {pair(u"soon", u"Önerdiğimiz sıra"), pair(u"title", u"Ada göre (A-Z)")}});
+    }
+    groups.push_back(source);
+    groups.push_back(std::move(platform));
+    if (format)
+        groups.push_back(std::move(*format));
+    return groups;
+}
+
+QString VitrinViewModel::forWords() const {
+    if (!_targetDay)
+        return {};
+    QString words = fmtMedium(*_targetDay);
+    if (_targetTime)
+        words += u' ' + *_targetTime;
+    if (_targetType)
+        words += QStringLiteral(" · ") + typeName(*_targetType);
+    return words + QStringLiteral(" için öneriler");
+}
+
+QString VitrinViewModel::bringWords() const {
+    if (!_targetDay)
+        return {};
+    QString words = fmtMedium(*_targetDay);
+    if (_targetTime)
+        words += u' ' + *_targetTime;
+    return words + QStringLiteral(" için ekle");
+}
+
+QCoro::Task<> VitrinViewModel::bringTo(Item item) {
+    if (!_targetDay)
+        co_return;
+    const QString day = *_targetDay;
+    QString time = QStringLiteral("12:00");
+    if (_targetTime) {
+        time = *_targetTime;
+    } else {
+        for (const Slot& slot : _plan.slots()) {
+            if (slot.date == day) {
+                time = slot.time;
+                break;
+            }
+        }
+    }
+    auto approval =
+        _plan.approve(std::move(item), day, time, QStringLiteral("23:59"), ApproveBodyVia::detail);
+    co_await approval;
+}
+
+// ---- Texts ----------------------------------------------------------------------------------------
+
+QString VitrinViewModel::heading() const {
+    return _shelf == u"library" ? QStringLiteral("Kütüphanem") : QStringLiteral("İçerikleriniz");
+}
+
+QString VitrinViewModel::subtitle() const {
+    return _shelf == u"library"
+               ? QStringLiteral("Düzenlediğiniz, taslak olarak sakladığınız ve takvime koyduğunuz içerikler.")
+               : QStringLiteral("Marka kitinizden sizin için hazırladığımız post, Reels ve story’ler.");
+}
+
+QString VitrinViewModel::shelfButton() const {
+    return _shelf == u"library"
+               ? QStringLiteral("İçerikler")
+               : QStringLiteral("Kütüphanem ") + QString::number(_plan.libraryItems().size());
+}
+
+QString VitrinViewModel::filterButton() const {
+    const int count = active();
+    return count == 0 ? QStringLiteral("Filtreler") : QStringLiteral("Filtreler ") + QString::number(count);
+}
+
+QString VitrinViewModel::filterButtonLabel() const {
+    return QStringLiteral("Filtreler, ") + QString::number(active()) + QStringLiteral(" filtre açık");
+}
+
+QString VitrinViewModel::countLine(int ideas) const {
+    QString line = QString::number(ideas) + QStringLiteral(" içerik");
+    if (const int count = active(); count > 0)
+        line += QStringLiteral(" · ") + QString::number(count) + QStringLiteral(" filtre açık");
+    return line;
+}
+
+QString VitrinViewModel::emptyText() const {
+    if (_targetDay && filters().active() == 0)
+        return fmtMedium(*_targetDay) + QStringLiteral(" için önerilecek içerik yok.");
+    if (active() == 0) {
+        const QString type = _tab == u"all" ? QString() : lower(typeName(_tab)) + u' ';
+        return QStringLiteral("Henüz ") + type + QStringLiteral("içerik yok.");
+    }
+    return QStringLiteral("Bu filtrelere uyan içerik yok.");
+}
+
+QString VitrinViewModel::statusText(const Item& item) const {
+    if (!item.done)
+        return PlanViewModel::statusWord(item);
+    const QString day = item.date ? qs(*item.date) : _plan.today();
+    return QStringLiteral("Takvimde, ") + _plan.rel(day) + u' ' + (item.time ? qs(*item.time) : QString());
+}
+
+QString VitrinViewModel::marker(const Item& item) const {
+    if (!_targetDay || dayOf(item) != *_targetDay)
+        return {};
+    if (!_targetTime)
+        return QStringLiteral("Bu günde");
+    return item.time && qs(*item.time) == *_targetTime ? QStringLiteral("Bu saatte") : QString();
+}
+
+QString VitrinViewModel::tileLabel(const Idea& idea) const {
+    QStringList versions;
+    for (const Item& version : idea.versions) {
+        if (const auto format = _plan.formatOf(version))
+            versions << format->platformName + u' ' + format->longLabel;
+    }
+    return qs(idea.item.title) + QStringLiteral(", ") + statusText(idea.item) + QStringLiteral(". ") +
+           PlanViewModel::typeWord(idea.item.type) + QStringLiteral(". ") +
+           versions.join(QStringLiteral(", ")) + QStringLiteral(". Ayrıntıları aç");
+}
+
+QString VitrinViewModel::formatWords(const Idea& idea) const {
+    if (idea.versions.size() >= 2)
+        return QStringLiteral("Çoklu format (") + QString::number(idea.versions.size()) + u')';
+    const auto format = _plan.formatOf(idea.item);
+    const QString label = format ? format->label : QString();
+    if (label.isEmpty())
+        return {};
+    static const QStringList kept{QStringLiteral("Reels"),     QStringLiteral("Story"),
+                                  QStringLiteral("TikTok"),    QStringLiteral("YouTube"),
+                                  QStringLiteral("LinkedIn"),  QStringLiteral("Idea"),
+                                  QStringLiteral("Instagram"), QStringLiteral("Facebook")};
+    const bool keep =
+        std::any_of(kept.begin(), kept.end(), [&label](const QString& k) { return label.startsWith(k); });
+    return QStringLiteral("Sadece ") + (keep ? label : lower(label.left(1)) + label.mid(1));
+}
+
+int VitrinViewModel::columnsFor(double width) {
+    return width >= 640 ? 3 : 2;
+}
+
+std::vector<std::vector<int>> VitrinViewModel::columnsOf(int count, int columns) {
+    std::vector<std::vector<int>> result(static_cast<size_t>(std::max(columns, 1)));
+    for (int i = 0; i < count; ++i)
+        result[static_cast<size_t>(i % static_cast<int>(result.size()))].push_back(i);
+    return result;
+}

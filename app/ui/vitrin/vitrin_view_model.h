@@ -1,0 +1,133 @@
+#pragma once
+
+#include "ui/core/plan_view_model.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The filters of one shelf. Every field is a word; "any" lets everything through.
+struct VitrinFilters {
+    QString sort = QStringLiteral("soon");    // "soon", "late" or "title"
+    QString status = QStringLiteral("any");   // "any", "done", "draft", "ready" or "idea"
+    QString source = QStringLiteral("any");   // "any", "kit" or "canva"
+    QString time = QStringLiteral("any");     // "any", "week", "month" or "past"
+    QString platform = QStringLiteral("any"); // "any" or a platform id
+    QString format = QStringLiteral("any");   // "any" or a format key
+
+    // The field named by `key`; an unknown key reads the format.
+    QString of(QStringView key) const;
+    // A copy with one field replaced. A new platform also drops the format choice.
+    VitrinFilters withKey(QStringView key, const QString& value) const;
+    // How many of the narrowing fields are set; the sort order never counts.
+    int active() const;
+
+    bool operator==(const VitrinFilters&) const = default;
+};
+
+// One group of the filter sheet: a heading and its choices as (value, label).
+struct FilterGroup {
+    QString key;
+    QString title;
+    std::vector<std::pair<QString, QString>> choices;
+
+    bool operator==(const FilterGroup&) const = default;
+};
+
+// One piece of content on a shelf, with the other formats of the same content.
+struct Idea {
+    Item item;
+    std::vector<Item> versions;
+};
+
+// The showcase: two shelves (ready content and the user's library), a type tab, each shelf's
+// filters, and an optional target day, time and type to bring content to. The ideas are derived
+// from the plan at every call.
+class VitrinViewModel final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The showcase view model belongs to the running application.")
+    Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY changed)
+    Q_PROPERTY(QString shelf READ shelf NOTIFY changed)
+    Q_PROPERTY(QString targetDay READ targetDayText NOTIFY changed)
+    Q_PROPERTY(int active READ active NOTIFY changed)
+    Q_PROPERTY(QString forWords READ forWords NOTIFY changed)
+    Q_PROPERTY(QString bringWords READ bringWords NOTIFY changed)
+public:
+    explicit VitrinViewModel(PlanViewModel& plan);
+
+    PlanViewModel& plan() const { return _plan; }
+    const QString& tab() const { return _tab; }
+    const QString& shelf() const { return _shelf; }
+    const std::optional<QString>& targetDay() const { return _targetDay; }
+    const std::optional<QString>& targetTime() const { return _targetTime; }
+    const std::optional<QString>& targetType() const { return _targetType; }
+    QString targetDayText() const { return _targetDay.value_or(QString()); }
+
+    // Takes the day, time and type of a "/vitrin" address. A day that is malformed, past or locked
+    // drops all three; a malformed time or an unknown type is dropped alone. Notifies only when the
+    // targets change, so that a screen already on view follows a new address.
+    void openFor(std::optional<QString> day, std::optional<QString> time, std::optional<QString> type);
+    Q_INVOKABLE void clearDay();
+    void setTab(const QString& tab);
+    Q_INVOKABLE void switchShelf();
+
+    // The filters of the shelf on view.
+    VitrinFilters filters() const;
+    void apply(const VitrinFilters& filters);
+    // Back to the default filters of the shelf on view; the target day goes too.
+    Q_INVOKABLE void clearFilters();
+    // The filters in use, the target day counting as one.
+    int active() const;
+
+    std::vector<FilterGroup> groupsFor(const VitrinFilters& filters) const;
+    std::vector<Idea> ideasFor(const VitrinFilters& filters) const;
+    std::vector<Idea> ideas() const { return ideasFor(filters()); }
+
+    QString forWords() const;
+    QString bringWords() const;
+    // Approves the item for the target day: the target time, else the day's first posting slot,
+    // else noon. Does nothing without a target day.
+    QCoro::Task<> bringTo(Item item);
+
+    // ---- Texts of the screen ----
+    QString heading() const;
+    QString subtitle() const;
+    QString shelfButton() const;
+    QString filterButton() const;
+    QString filterButtonLabel() const;
+    QString countLine(int ideas) const;
+    QString emptyText() const;
+    // The status line of a tile: where an approved item sits, else its state.
+    QString statusText(const Item& item) const;
+    // "Bu saatte" or "Bu günde" for an item already at the target; empty otherwise.
+    QString marker(const Item& item) const;
+    QString tileLabel(const Idea& idea) const;
+    // The formats of an idea in a few words: "Çoklu format (2)", "Sadece Reels", "Sadece gönderi".
+    QString formatWords(const Idea& idea) const;
+
+    // The grid's columns for a window width in logical pixels, and the ideas of each column.
+    static int columnsFor(double width);
+    static std::vector<std::vector<int>> columnsOf(int count, int columns);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::vector<Item> _pool() const;
+    bool _quietDay() const;
+    bool _pass(const Item& item, const VitrinFilters& filters) const;
+    int _order(const Item& a, const Item& b, const VitrinFilters& filters) const;
+
+    PlanViewModel& _plan;
+    QString _tab = QStringLiteral("all");
+    QString _shelf = QStringLiteral("vitrin");
+    VitrinFilters _vitrinFilters;
+    VitrinFilters _libraryFilters;
+    std::optional<QString> _targetDay;
+    std::optional<QString> _targetTime;
+    std::optional<QString> _targetType;
+};
