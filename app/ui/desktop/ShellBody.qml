@@ -27,6 +27,8 @@ Item {
                 Component.onCompleted: {
                     if (index === 1 && body.model.planning)
                         push(takvimPage)
+                    else if (index === 3 && body.model.planning)
+                        push(vitrinPage)
                     else
                         push(branchPage, { branchIndex: index, label: modelData.label })
                 }
@@ -72,6 +74,13 @@ Item {
         planning: body.model.planning
     }
 
+    Component {
+        id: vitrinPage
+        VitrinScreen {
+            objectName: "vitrinScreen"
+            planning: body.model.planning
+        }
+    }
     Component {
         id: takvimPage
         TakvimScreen {

@@ -1,6 +1,9 @@
 #include "vitrin_view_model.h"
 
 #include "domain/turkey_time.h"
+#include "ui/core/plan_item.h"
+#include "util/detached.h"
+#include "vitrin_icons.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -79,8 +82,87 @@ int VitrinFilters::active() const {
 // ---- VitrinViewModel ------------------------------------------------------------------------------
 
 VitrinViewModel::VitrinViewModel(PlanViewModel& plan)
-    : _plan(plan) {
-    connect(&_plan, &PlanViewModel::changed, this, &VitrinViewModel::changed);
+    : _plan(plan)
+    , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}) {
+    connect(&_plan, &PlanViewModel::changed, this, &VitrinViewModel::_notify);
+    _rebuild();
+}
+
+// The rows follow first, so that every listener reads the new ideas.
+void VitrinViewModel::_notify() {
+    _rebuild();
+    Q_EMIT changed();
+}
+
+void VitrinViewModel::_rebuild() {
+    std::vector<RowsModel::Row> rows;
+    const QString bring = bringWords();
+    for (const Idea& idea : ideas()) {
+        const QString title = qs(idea.item.title);
+        rows.push_back({qs(idea.item.id), QVariant::fromValue(PlanItem(idea.item)), formatWords(idea), title,
+                        statusText(idea.item), marker(idea.item), tileLabel(idea),
+                        bring.isEmpty() ? QString() : bring + QStringLiteral(": ") + title});
+    }
+    _rows.setRows(std::move(rows));
+}
+
+void VitrinViewModel::bring(const QString& itemId) {
+    for (const Idea& idea : ideas()) {
+        if (qs(idea.item.id) == itemId) {
+            detach(bringTo(idea.item));
+            return;
+        }
+    }
+}
+
+void VitrinViewModel::refresh() {
+    detach(_plan.refresh());
+}
+
+QVariantMap VitrinViewModel::toMap(const VitrinFilters& filters) {
+    QVariantMap map;
+    for (const char16_t* key : {u"sort", u"status", u"source", u"time", u"platform", u"format"})
+        map.insert(QString::fromUtf16(key), filters.of(key));
+    return map;
+}
+
+VitrinFilters VitrinViewModel::fromMap(const QVariantMap& map) {
+    VitrinFilters filters;
+    filters.sort = map.value(QStringLiteral("sort"), filters.sort).toString();
+    filters.status = map.value(QStringLiteral("status"), filters.status).toString();
+    filters.source = map.value(QStringLiteral("source"), filters.source).toString();
+    filters.time = map.value(QStringLiteral("time"), filters.time).toString();
+    filters.platform = map.value(QStringLiteral("platform"), filters.platform).toString();
+    filters.format = map.value(QStringLiteral("format"), filters.format).toString();
+    return filters;
+}
+
+QVariantMap VitrinViewModel::withChoice(const QVariantMap& draft, const QString& key, const QString& value) {
+    return toMap(fromMap(draft).withKey(key, value));
+}
+
+QVariantList VitrinViewModel::groupsOf(const QVariantMap& draft) const {
+    const VitrinFilters filters = fromMap(draft);
+    QVariantList groups;
+    for (const FilterGroup& group : groupsFor(filters)) {
+        QVariantList choices;
+        for (const auto& [value, label] : group.choices)
+            choices << QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
+        groups << QVariantMap{{QStringLiteral("key"), group.key},
+                              {QStringLiteral("title"), group.title},
+                              {QStringLiteral("selected"), filters.of(group.key)},
+                              {QStringLiteral("choices"), choices}};
+    }
+    return groups;
+}
+
+QString VitrinViewModel::showLabel(const QVariantMap& draft) const {
+    return QString::number(ideasFor(fromMap(draft)).size()) + QStringLiteral(" içeriği göster");
+}
+
+bool VitrinViewModel::clearable(const QVariantMap& draft) {
+    const VitrinFilters filters = fromMap(draft);
+    return filters.active() > 0 || filters.sort != u"soon";
 }
 
 void VitrinViewModel::openFor(std::optional<QString> day, std::optional<QString> time,
@@ -100,24 +182,24 @@ void VitrinViewModel::openFor(std::optional<QString> day, std::optional<QString>
         _targetType.reset();
     }
     if (std::tuple(_targetDay, _targetTime, _targetType) != before)
-        Q_EMIT changed();
+        _notify();
 }
 
 void VitrinViewModel::clearDay() {
     _targetDay.reset();
     _targetTime.reset();
     _targetType.reset();
-    Q_EMIT changed();
+    _notify();
 }
 
 void VitrinViewModel::setTab(const QString& tab) {
     _tab = tab;
-    Q_EMIT changed();
+    _notify();
 }
 
 void VitrinViewModel::switchShelf() {
     _shelf = _shelf == u"library" ? QStringLiteral("vitrin") : QStringLiteral("library");
-    Q_EMIT changed();
+    _notify();
 }
 
 VitrinFilters VitrinViewModel::filters() const {
@@ -126,7 +208,7 @@ VitrinFilters VitrinViewModel::filters() const {
 
 void VitrinViewModel::apply(const VitrinFilters& filters) {
     (_shelf == u"library" ? _libraryFilters : _vitrinFilters) = filters;
-    Q_EMIT changed();
+    _notify();
 }
 
 void VitrinViewModel::clearFilters() {
@@ -134,7 +216,7 @@ void VitrinViewModel::clearFilters() {
     if (_targetDay)
         clearDay();
     else
-        Q_EMIT changed();
+        _notify();
 }
 
 int VitrinViewModel::active() const {
@@ -442,4 +524,23 @@ std::vector<std::vector<int>> VitrinViewModel::columnsOf(int count, int columns)
     for (int i = 0; i < count; ++i)
         result[static_cast<size_t>(i % static_cast<int>(result.size()))].push_back(i);
     return result;
+}
+
+QString VitrinViewModel::shelfGlyph() const {
+    return (_shelf == u"library" ? vitrin_icons::grid : vitrin_icons::bookmark).glyph();
+}
+
+QVariantMap VitrinViewModel::glyphs() {
+    return {{QStringLiteral("filter"), vitrin_icons::filter.glyph()},
+            {QStringLiteral("add"), vitrin_icons::add.glyph()},
+            {QStringLiteral("close"), vitrin_icons::close.glyph()}};
+}
+
+QVariantList VitrinViewModel::tabs() {
+    QVariantList tabs;
+    for (const auto& [value, label] : {std::pair(u"all", u"Tümü"), std::pair(u"post", u"Post"),
+                                       std::pair(u"reel", u"Reels"), std::pair(u"story", u"Story")})
+        tabs << QVariantMap{{QStringLiteral("value"), QString::fromUtf16(value)},
+                            {QStringLiteral("label"), QString::fromUtf16(label)}};
+    return tabs;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "ui/core/plan_view_model.h"
+#include "ui/core/rows_model.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <utility>
@@ -56,6 +60,18 @@ class VitrinViewModel final : public QObject {
     Q_PROPERTY(int active READ active NOTIFY changed)
     Q_PROPERTY(QString forWords READ forWords NOTIFY changed)
     Q_PROPERTY(QString bringWords READ bringWords NOTIFY changed)
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(QString shelfButton READ shelfButton NOTIFY changed)
+    Q_PROPERTY(QString filterButton READ filterButton NOTIFY changed)
+    Q_PROPERTY(QString filterButtonLabel READ filterButtonLabel NOTIFY changed)
+    Q_PROPERTY(QString countLine READ currentCountLine NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(int ideaCount READ ideaCount NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* ideasModel READ ideasModel CONSTANT)
+    Q_PROPERTY(QString shelfGlyph READ shelfGlyph NOTIFY changed)
+    Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
+    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
 public:
     explicit VitrinViewModel(PlanViewModel& plan);
 
@@ -109,14 +125,40 @@ public:
     // The formats of an idea in a few words: "Çoklu format (2)", "Sadece Reels", "Sadece gönderi".
     QString formatWords(const Idea& idea) const;
 
+    // ---- What the screen binds to ----
+    RowsModel* ideasModel() { return &_rows; }
+    int ideaCount() const { return _rows.rowCount(); }
+    QString currentCountLine() const { return countLine(ideaCount()); }
+    QString shelfGlyph() const;
+    static QVariantMap glyphs();
+    // The type chips as (value, label).
+    static QVariantList tabs();
+    // Brings the idea on view with this id to the target day; not awaited.
+    Q_INVOKABLE void bring(const QString& itemId);
+    // Reloads the plan (pull-to-refresh); not awaited.
+    Q_INVOKABLE void refresh();
+    // The filter sheet edits a draft, a map of the filter fields, and applies it at the end.
+    Q_INVOKABLE QVariantMap draft() const { return toMap(filters()); }
+    Q_INVOKABLE static QVariantMap defaultDraft() { return toMap(VitrinFilters()); }
+    Q_INVOKABLE static QVariantMap withChoice(const QVariantMap& draft, const QString& key,
+                                              const QString& value);
+    Q_INVOKABLE QVariantList groupsOf(const QVariantMap& draft) const;
+    Q_INVOKABLE QString showLabel(const QVariantMap& draft) const;
+    Q_INVOKABLE static bool clearable(const QVariantMap& draft);
+    Q_INVOKABLE void applyDraft(const QVariantMap& draft) { apply(fromMap(draft)); }
+    static QVariantMap toMap(const VitrinFilters& filters);
+    static VitrinFilters fromMap(const QVariantMap& map);
+
     // The grid's columns for a window width in logical pixels, and the ideas of each column.
-    static int columnsFor(double width);
+    Q_INVOKABLE static int columnsFor(double width);
     static std::vector<std::vector<int>> columnsOf(int count, int columns);
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void _notify();
+    void _rebuild();
     std::vector<Item> _pool() const;
     bool _quietDay() const;
     bool _pass(const Item& item, const VitrinFilters& filters) const;
@@ -130,4 +172,5 @@ private:
     std::optional<QString> _targetDay;
     std::optional<QString> _targetTime;
     std::optional<QString> _targetType;
+    RowsModel _rows;
 };

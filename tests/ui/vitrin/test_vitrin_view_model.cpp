@@ -516,6 +516,35 @@ private Q_SLOTS:
         QVERIFY(_s->service.requestsTo("/approve").empty());
     }
 
+    // The rows the grid draws follow every change, and the sheet's draft applies only when asked.
+    void screenRowsAndDraft() {
+        openLibrary({item("a", QStringLiteral("2026-03-03")),
+                     item("b", QStringLiteral("2026-03-04"), ItemType::reel)});
+        RowsModel* rows = _vitrin->ideasModel();
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(rows->value(0, "bringLabel").toString(), QString());
+        _vitrin->openFor(text("2026-03-04"), text("19:00"), none());
+        QCOMPARE(rows->value(0, "itemId").toString(), QStringLiteral("b"));
+        QCOMPARE(rows->value(1, "bringLabel").toString(),
+                 QStringLiteral("4 Mar 19:00 için ekle: Yeni sezon a"));
+
+        QVariantMap draft = _vitrin->draft();
+        draft = VitrinViewModel::withChoice(draft, QStringLiteral("platform"), QStringLiteral("instagram"));
+        draft = VitrinViewModel::withChoice(draft, QStringLiteral("format"), QStringLiteral("ig-reel"));
+        QCOMPARE(_vitrin->showLabel(draft), QStringLiteral("1 içeriği göster"));
+        QCOMPARE(_vitrin->groupsOf(draft).back().toMap().value("selected").toString(),
+                 QStringLiteral("ig-reel"));
+        QCOMPARE(rows->rowCount(), 2);
+        QVERIFY(!VitrinViewModel::clearable(VitrinViewModel::defaultDraft()));
+        QVERIFY(VitrinViewModel::clearable(VitrinViewModel::withChoice(
+            VitrinViewModel::defaultDraft(), QStringLiteral("sort"), QStringLiteral("title"))));
+        _vitrin->applyDraft(draft);
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(_vitrin->currentCountLine(), QStringLiteral("1 içerik · 3 filtre açık"));
+        draft = VitrinViewModel::withChoice(draft, QStringLiteral("platform"), QStringLiteral("any"));
+        QCOMPARE(draft.value("format").toString(), QStringLiteral("any"));
+    }
+
     void columnCount_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("columns");

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Quorvanel
+
+// The filters of the shelf on view, edited as a draft: nothing changes on the shelf until the show
+// button applies the draft; closing drops it.
+ModalPopup {
+    id: sheet
+    required property VitrinViewModel vm
+    property var draft: ({})
+    readonly property var groups: vm.groupsOf(draft)
+
+    width: Math.min(parent ? parent.width : 560, 560)
+    height: Math.min(parent ? parent.height * 0.85 : 700, 700)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    onAboutToShow: draft = vm.draft()
+
+    Item {
+        anchors.fill: parent
+        anchors.margins: 20
+
+        Row {
+            id: top
+            width: parent.width
+            Heading {
+                width: parent.width - close.width
+                anchors.verticalCenter: parent.verticalCenter
+                size: 18
+                text: "Filtreler"
+            }
+            IconButton {
+                id: close
+                objectName: "closeFilters"
+                glyph: sheet.vm.glyphs.close
+                label: "Kapat"
+                onClicked: sheet.close()
+            }
+        }
+
+        B.ScrollView {
+            anchors.top: top.bottom
+            anchors.topMargin: 8
+            anchors.bottom: buttons.top
+            anchors.bottomMargin: 8
+            width: parent.width
+            clip: true
+            Column {
+                width: parent.width
+                spacing: 12
+                Repeater {
+                    model: sheet.groups
+                    delegate: Column {
+                        id: group
+                        required property var modelData
+                        width: parent.width
+                        Text {
+                            text: group.modelData.title
+                            color: Theme.at.ink
+                            font: Theme.bodyFont(15, Font.Bold)
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                        Repeater {
+                            model: group.modelData.choices
+                            delegate: B.RadioButton {
+                                required property var modelData
+                                objectName: "choice_" + group.modelData.key + "_" + modelData.value
+                                text: modelData.label
+                                checked: group.modelData.selected === modelData.value
+                                font: Theme.bodyFont(14)
+                                onToggled: sheet.draft = sheet.vm.withChoice(sheet.draft, group.modelData.key,
+                                                                             modelData.value)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: buttons
+            anchors.bottom: parent.bottom
+            spacing: 12
+            PrimaryButton {
+                objectName: "showIdeas"
+                text: sheet.vm.showLabel(sheet.draft)
+                action: function() {
+                    sheet.vm.applyDraft(sheet.draft)
+                    sheet.close()
+                }
+            }
+            OutlinedButton {
+                objectName: "clearDraft"
+                text: "Temizle"
+                enabled: sheet.vm.clearable(sheet.draft)
+                action: function() { sheet.draft = sheet.vm.defaultDraft() }
+            }
+        }
+    }
+}

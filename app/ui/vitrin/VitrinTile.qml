@@ -1,0 +1,107 @@
+import QtQuick
+import Quorvanel
+
+// One idea of the showcase: its picture, formats, title and state; pressed (or Enter) it opens the
+// item's detail. With a target day it offers to bring the idea there, unless it is there already.
+FocusScope {
+    id: tile
+    required property int index
+    required property string itemId
+    required property var item
+    required property string words
+    required property string title
+    required property string status
+    required property string marker
+    required property string label
+    required property string bringLabel
+    required property PlanningScreens planning
+    property bool showBring: false
+
+    function openDetail() { planning.details.showDetail(itemId) }
+
+    Column {
+        x: 6
+        width: tile.width - 12
+        spacing: 6
+
+        Item {
+            id: face
+            objectName: "tileFace"
+            width: parent.width
+            height: preview.height + texts.height + 6
+            activeFocusOnTab: true
+            focus: true
+            Accessible.role: Accessible.Button
+            Accessible.name: tile.label
+            Accessible.onPressAction: tile.openDetail()
+            Keys.onReturnPressed: tile.openDetail()
+            Keys.onEnterPressed: tile.openDetail()
+
+            PostPreview {
+                id: preview
+                width: parent.width
+                item: tile.item
+                plan: tile.planning.plan
+                Accessible.ignored: true
+            }
+            Column {
+                id: texts
+                y: preview.height + 6
+                width: parent.width
+                spacing: 2
+                Text {
+                    width: parent.width
+                    visible: text.length > 0
+                    text: tile.words
+                    color: Theme.at.inkSoft
+                    font: Theme.bodyFont(12)
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
+                Text {
+                    width: parent.width
+                    text: tile.title
+                    color: Theme.at.ink
+                    font: Theme.bodyFont(14, Font.DemiBold)
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
+                Text {
+                    width: parent.width
+                    text: tile.status
+                    color: Theme.at.inkSoft
+                    font: Theme.bodyFont(13)
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: tile.openDetail()
+            }
+            FocusRing {
+                anchors.fill: parent
+                visible: face.activeFocus
+            }
+        }
+
+        Text {
+            objectName: "marker"
+            visible: tile.showBring && tile.marker.length > 0
+            text: tile.marker
+            color: Theme.at.success
+            font: Theme.bodyFont(13, Font.DemiBold)
+        }
+        OutlinedButton {
+            objectName: "bring"
+            visible: tile.showBring && tile.marker.length === 0
+            iconGlyph: tile.planning.vitrin.glyphs.add
+            text: tile.planning.vitrin.bringWords
+            accessibleName: tile.bringLabel
+            action: function() { tile.planning.vitrin.bring(tile.itemId) }
+        }
+    }
+}
