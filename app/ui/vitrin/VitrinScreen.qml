@@ -174,6 +174,7 @@ FocusScope {
 
     VitrinFilterSheet {
         id: filterSheet
+        objectName: "filterSheet"
         vm: screen.vm
     }
 }

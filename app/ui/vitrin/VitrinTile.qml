@@ -34,6 +34,8 @@ FocusScope {
             Accessible.role: Accessible.Button
             Accessible.name: tile.label
             Accessible.onPressAction: tile.openDetail()
+            // Tab reaches the tiles one by one; the arrows then move on from the focused one.
+            onActiveFocusChanged: if (activeFocus && tile.GridView.view) tile.GridView.view.currentIndex = tile.index
             Keys.onReturnPressed: tile.openDetail()
             Keys.onEnterPressed: tile.openDetail()
 

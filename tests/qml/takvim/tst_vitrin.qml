@@ -11,11 +11,17 @@ Item {
 
     Component { id: showcase; VitrinScreen { anchors.fill: parent; planning: Fixture.planning } }
 
+    SignalSpy { id: requested; signalName: "sheetRequested" }
+
     TestCase {
         name: "Vitrin"
         when: windowShown
 
-        function init() { Fixture.restart() }
+        function init() {
+            Fixture.restart()
+            requested.target = Fixture.planning.details
+            requested.clear()
+        }
 
         function open() {
             const screen = createTemporaryObject(showcase, root)
@@ -61,6 +67,49 @@ Item {
             compare(control(screen, "countLine").text, "2 içerik")
             verify(!control(screen, "dayChip").visible)
             compare(control(screen, "filterButton").text, "Filtreler")
+        }
+
+        function test_keyboardOpensAnIdea() {
+            const screen = open()
+            mouseClick(control(screen, "shelfButton"))
+            const grid = control(screen, "ideas")
+            tryCompare(grid, "count", 2)
+            tryVerify(() => grid.itemAtIndex(0) !== null)
+            const face = findChild(grid.itemAtIndex(0), "tileFace")
+            verify(face)
+            face.forceActiveFocus(Qt.TabFocusReason)
+            compare(grid.currentIndex, 0)
+            keyClick(Qt.Key_Right)
+            compare(grid.currentIndex, 1)
+            verify(grid.currentItem.activeFocus)
+            compare(requested.count, 0)
+            keyClick(Qt.Key_Return)
+            tryCompare(requested, "count", 1)
+        }
+
+        function test_filterSheetAppliesItsDraft() {
+            const screen = open()
+            mouseClick(control(screen, "shelfButton"))
+            mouseClick(control(screen, "filterButton"))
+            const sheet = control(screen, "filterSheet")
+            tryCompare(sheet, "opened", true)
+            const clear = findChild(sheet.contentItem, "clearDraft")
+            verify(!clear.enabled)
+            findChild(sheet.contentItem, "choice_status_ready").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(clear.enabled)
+            // Nothing changes on the shelf before the show button.
+            compare(control(screen, "countLine").text, "2 içerik")
+            const show = findChild(sheet.contentItem, "showIdeas")
+            compare(show.text, "0 içeriği göster")
+            show.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryCompare(sheet, "opened", false)
+            compare(control(screen, "filterButton").text, "Filtreler 1")
+            compare(control(screen, "emptyText").text, "Bu filtrelere uyan içerik yok.")
+            verify(control(screen, "emptyClear").visible)
+            mouseClick(control(screen, "emptyClear"))
+            compare(control(screen, "countLine").text, "2 içerik")
         }
     }
 }
