@@ -108,7 +108,8 @@ Item {
             compare(control(screen, "filterButton").text, "Filtreler 1")
             compare(control(screen, "emptyText").text, "Bu filtrelere uyan içerik yok.")
             verify(control(screen, "emptyClear").visible)
-            mouseClick(control(screen, "emptyClear"))
+            control(screen, "emptyClear").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
             compare(control(screen, "countLine").text, "2 içerik")
         }
     }
