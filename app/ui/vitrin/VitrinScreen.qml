@@ -30,7 +30,7 @@ FocusScope {
         reuseItems: true
         cacheBuffer: 600
         cellWidth: width / screen.columns
-        cellHeight: cellWidth * 1.25 + (screen.vm.targetDay.length > 0 ? 150 : 110)
+        cellHeight: cellWidth * 1.25 + (screen.vm.targetDay.length > 0 ? 164 : 112)
         keyNavigationEnabled: true
         activeFocusOnTab: true
         boundsBehavior: Flickable.DragOverBounds

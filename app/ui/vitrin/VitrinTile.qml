@@ -28,7 +28,7 @@ FocusScope {
             id: face
             objectName: "tileFace"
             width: parent.width
-            height: preview.height + texts.height + 6
+            height: box.height + texts.height + 6
             activeFocusOnTab: true
             focus: true
             Accessible.role: Accessible.Button
@@ -39,16 +39,25 @@ FocusScope {
             Keys.onReturnPressed: tile.openDetail()
             Keys.onEnterPressed: tile.openDetail()
 
-            PostPreview {
-                id: preview
+            // Every tile keeps a 4:5 box; a taller picture is drawn smaller inside it.
+            Item {
+                id: box
                 width: parent.width
-                item: tile.item
-                plan: tile.planning.plan
-                Accessible.ignored: true
+                height: width * 1.25
+                PostPreview {
+                    id: preview
+                    width: box.width
+                    height: implicitHeight
+                    transformOrigin: Item.Top
+                    scale: Math.min(1, box.height / Math.max(1, implicitHeight))
+                    item: tile.item
+                    plan: tile.planning.plan
+                    Accessible.ignored: true
+                }
             }
             Column {
                 id: texts
-                y: preview.height + 6
+                y: box.height + 6
                 width: parent.width
                 spacing: 2
                 Text {
