@@ -78,6 +78,28 @@ private Q_SLOTS:
         wait(std::move(closed));
         QCOMPARE(router.path(), QStringLiteral("/"));
     }
+
+    // The router exists before the showcase does; the showcase still hears every "/vitrin" address.
+    void showcaseHearsItsAddress() {
+        AppUnderTest t;
+        t.store.values[AuthRepository::accessKey] = QStringLiteral("a");
+        t.store.values[AuthRepository::refreshKey] = QStringLiteral("r");
+        QuorvanelAppState state(t.dependencies);
+        state.start();
+        QTRY_VERIFY(state.started());
+        Router& router = t.dependencies.router();
+        using Heard = std::tuple<std::optional<QString>, std::optional<QString>, std::optional<QString>>;
+        std::vector<Heard> heard;
+        t.dependencies.openVitrin = [&heard](auto tarih, auto saat, auto tur) {
+            heard.emplace_back(tarih, saat, tur);
+        };
+        router.go(QStringLiteral("/vitrin?tarih=2026-03-02&saat=19:00&tur=reel"));
+        router.go(QStringLiteral("/vitrin"));
+        QCOMPARE(heard.size(), std::size_t(2));
+        QVERIFY(heard.front() ==
+                Heard(QStringLiteral("2026-03-02"), QStringLiteral("19:00"), QStringLiteral("reel")));
+        QVERIFY(heard.back() == Heard());
+    }
 };
 
 QTEST_MAIN(TestQuorvanelApp)
