@@ -57,6 +57,8 @@ void fillPlan(PlanService& service) {
 struct Figures {
     double notify = 0;
     double shift = 0;
+    double notifyWork = 0; // of which the change itself, before the frame is asked for
+    double shiftWork = 0;
     std::size_t items = 0;
 };
 
@@ -109,10 +111,12 @@ Figures measure(bool full) {
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
         [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    double work = 0;
     const auto toNextFrame = [&](const std::function<void()>& change) {
         swapped = 0;
         const Clock::time_point start = Clock::now();
         change();
+        work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         view.update(); // a change that draws nothing new still gets its frame
         QEventLoop loop;
         QTimer poll;
@@ -134,15 +138,20 @@ Figures measure(bool full) {
 
     std::vector<double> notify;
     std::vector<double> shift;
+    std::vector<double> notifyWork;
+    std::vector<double> shiftWork;
     for (int run = 0; run < 25; ++run) {
         const double n = toNextFrame([&plan] { Q_EMIT plan.changed(); });
+        const double nWork = work;
         const double s = toNextFrame([&planning, run] { planning.takvim()->shift(run % 2 == 0 ? 1 : -1); });
         if (run >= 5) { // warm-up: delegates and glyphs made, caches filled
             notify.push_back(n);
+            notifyWork.push_back(nWork);
             shift.push_back(s);
+            shiftWork.push_back(work);
         }
     }
-    return {median(notify), median(shift), plan.planItems().size()};
+    return {median(notify), median(shift), median(notifyWork), median(shiftWork), plan.planItems().size()};
 }
 
 } // namespace
@@ -158,9 +167,9 @@ int main(int argc, char** argv) {
 
     for (const bool full : {true, false}) {
         const Figures figures = measure(full);
-        std::printf("%zu plan items: plan notification to next frame %.2f ms, shift to next frame %.2f ms "
-                    "(medians of 20; target < 16 ms)\n",
-                    figures.items, figures.notify, figures.shift);
+        std::printf("%zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms), shift to "
+                    "next frame %.2f ms (the rebuild %.2f ms); medians of 20, target < 16 ms\n",
+                    figures.items, figures.notify, figures.notifyWork, figures.shift, figures.shiftWork);
     }
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
