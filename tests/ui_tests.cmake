@@ -96,7 +96,9 @@ add_test(NAME test_app_e2e
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24"
                  dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
                  $<TARGET_FILE:test_app_e2e>)
-set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 300 ENVIRONMENT "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
+# Approving renders the item's picture in the web engine.
+set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 300 ENVIRONMENT
+                     "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h
@@ -124,3 +126,9 @@ add_executable(test_qml_takvim qml/takvim/takvim_test_main.cpp)
 target_link_libraries(test_qml_takvim PRIVATE takvim_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_takvim COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/takvim)
 set_tests_properties(test_qml_takvim PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+add_executable(takvim_sheet qml/takvim/takvim_sheet.cpp)
+target_link_libraries(takvim_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_takvim
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:takvim_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_takvim PROPERTIES TIMEOUT 120)
