@@ -129,3 +129,8 @@ set_tests_properties(test_qml_takvim PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=off
 # The home screen over the same fixture.
 add_test(NAME test_qml_home COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/home)
 set_tests_properties(test_qml_home PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+add_executable(home_sheet qml/home/home_sheet.cpp)
+target_link_libraries(home_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_home
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:home_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_home PROPERTIES TIMEOUT 120)
