@@ -15,6 +15,8 @@ quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
 quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
+quorvanel_ui_test(test_home_view_model ui/home/test_home_view_model.cpp)
+target_sources(test_home_view_model PRIVATE support/fake_display_timer.h)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
@@ -132,3 +134,12 @@ target_link_libraries(takvim_sheet PRIVATE takvim_fixture qml_support app_uiplug
 add_test(NAME screenshot_takvim
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:takvim_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_takvim PROPERTIES TIMEOUT 120)
+
+# The home screen over the same fixture.
+add_test(NAME test_qml_home COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/home)
+set_tests_properties(test_qml_home PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+add_executable(home_sheet qml/home/home_sheet.cpp)
+target_link_libraries(home_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_home
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:home_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_home PROPERTIES TIMEOUT 120)

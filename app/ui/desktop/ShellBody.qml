@@ -25,7 +25,9 @@ Item {
                 required property var modelData
                 objectName: "branch" + index
                 Component.onCompleted: {
-                    if (index === 1 && body.model.planning)
+                    if (index === 0 && body.model.planning)
+                        push(homePage)
+                    else if (index === 1 && body.model.planning)
                         push(takvimPage)
                     else
                         push(branchPage, { branchIndex: index, label: modelData.label })
@@ -72,6 +74,13 @@ Item {
         planning: body.model.planning
     }
 
+    Component {
+        id: homePage
+        HomeScreen {
+            objectName: "homeScreen"
+            planning: body.model.planning
+        }
+    }
     Component {
         id: takvimPage
         TakvimScreen {

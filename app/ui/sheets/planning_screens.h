@@ -1,30 +1,34 @@
 #pragma once
 
 #include "ui/core/plan_view_model.h"
+#include "ui/home/home_view_model.h"
 #include "ui/sheets/detail_actions.h"
 #include "ui/takvim/takvim_view_model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// What every planning screen and sheet shares: the plan, the calendar's view model and the detail
-// actions. Handed down from the shell to the screens and the sheet host.
+// What every planning screen and sheet shares: the plan, the home and calendar view models and the
+// detail actions. Handed down from the shell to the screens and the sheet host.
 class PlanningScreens final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The planning screens belong to the running application.")
     Q_PROPERTY(PlanViewModel* plan READ plan CONSTANT)
     Q_PROPERTY(TakvimViewModel* takvim READ takvim CONSTANT)
+    Q_PROPERTY(HomeViewModel* home READ home CONSTANT)
     Q_PROPERTY(DetailActions* details READ details CONSTANT)
 public:
     PlanningScreens(PlanViewModel& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go = {});
 
     PlanViewModel* plan() const { return &_plan; }
     TakvimViewModel* takvim() { return &_takvim; }
+    HomeViewModel* home() { return &_home; }
     DetailActions* details() { return &_details; }
 
 private:
     PlanViewModel& _plan;
     TakvimViewModel _takvim;
+    HomeViewModel _home;
     DetailActions _details;
 };
