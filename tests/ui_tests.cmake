@@ -16,6 +16,8 @@ target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_windo
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
 quorvanel_ui_test(test_vitrin_view_model ui/vitrin/test_vitrin_view_model.cpp)
 quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
+quorvanel_ui_test(test_home_view_model ui/home/test_home_view_model.cpp)
+target_sources(test_home_view_model PRIVATE support/fake_display_timer.h)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 
@@ -97,7 +99,9 @@ add_test(NAME test_app_e2e
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24"
                  dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
                  $<TARGET_FILE:test_app_e2e>)
-set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 300 ENVIRONMENT "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
+# Approving renders the item's picture in the web engine.
+set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 300 ENVIRONMENT
+                     "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h
@@ -125,3 +129,18 @@ add_executable(test_qml_takvim qml/takvim/takvim_test_main.cpp)
 target_link_libraries(test_qml_takvim PRIVATE takvim_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_takvim COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/takvim)
 set_tests_properties(test_qml_takvim PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+add_executable(takvim_sheet qml/takvim/takvim_sheet.cpp)
+target_link_libraries(takvim_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_takvim
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:takvim_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_takvim PROPERTIES TIMEOUT 120)
+
+# The home screen over the same fixture.
+add_test(NAME test_qml_home COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/home)
+set_tests_properties(test_qml_home PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+add_executable(home_sheet qml/home/home_sheet.cpp)
+target_link_libraries(home_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_home
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:home_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_home PROPERTIES TIMEOUT 120)

@@ -4,6 +4,7 @@
 
 #include "../demo/demo_service_process.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,6 +62,32 @@ public:
         return true;
     }
 
+    // Waits for the next line, after the last one this returned, that starts with `prefix`; gives
+    // the rest of that line, or a null text when none came in time.
+    QString nextLine(const QString& prefix, int timeoutMs = 20000) {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            const qsizetype at = _output.indexOf(u'\n' + prefix, _cursor);
+            const qsizetype end = at < 0 ? -1 : _output.indexOf(u'\n', at + 1);
+            if (end >= 0) {
+                _cursor = end;
+                return _output.mid(at + 1 + prefix.size(), end - at - 1 - prefix.size());
+            }
+            if (clock.elapsed() > timeoutMs || _process.state() == QProcess::NotRunning)
+                return {};
+            _process.waitForReadyRead(100);
+            _output += QString::fromUtf8(_process.readAll());
+        }
+    }
+
+    // Lets what is on its way arrive, then passes over everything printed so far.
+    void skipPending() {
+        _process.waitForReadyRead(300);
+        _output += QString::fromUtf8(_process.readAll());
+        _cursor = _output.size() - 1;
+    }
+
     QProcess& process() { return _process; }
     // Everything it has printed so far.
     const QString& output() {
@@ -71,6 +98,7 @@ public:
 private:
     QProcess _process;
     QString _output = QStringLiteral("\n");
+    qsizetype _cursor = 0;
 };
 
 int run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
@@ -148,6 +176,40 @@ QString demoControl(const DemoServiceProcess& service, const QString& action,
     return answer;
 }
 
+// What the app is started with to sign in through the replaced system browser.
+QStringList signInEnvironment(const QString& theme, const QString& browserLog) {
+    return {QStringLiteral("QUORVANEL_DARK=") + (theme == u"dark" ? "1" : "0"),
+            QStringLiteral("BROWSER=") + QStringLiteral(QUORVANEL_E2E_BROWSER),
+            QStringLiteral("E2E_RUNNER=") + runnerPath(), QStringLiteral("E2E_BROWSER_LOG=") + browserLog};
+}
+
+// Presses Tab until a control whose name starts with `name` has the focus; gives its whole name, or
+// a null text when `presses` were not enough.
+QString tabTo(RunningApp& app, const QString& name, int presses = 24) {
+    app.skipPending();
+    for (int i = 0; i < presses; ++i) {
+        press(QStringLiteral("Tab"));
+        const QString focused = app.nextLine(QStringLiteral("quorvanel.app: focus "), 1500);
+        if (focused.startsWith(name))
+            return focused;
+    }
+    return {};
+}
+
+// Waits for the share queue to hold (or no longer hold) an item.
+bool queueHolds(RunningApp& app, const QString& itemId, bool holds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        const QString queue = app.nextLine(QStringLiteral("quorvanel.app: queue "), 20000 - clock.elapsed());
+        if (queue.isNull())
+            return false;
+        if (queue.split(u' ').contains(itemId) == holds)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestAppE2e : public QObject {
@@ -182,10 +244,7 @@ private Q_SLOTS:
         QTemporaryDir scratch;
         const QString browserLog = scratch.filePath(QStringLiteral("browser.log"));
 
-        RunningApp app(service.origin(), {QStringLiteral("QUORVANEL_DARK=") + (theme == u"dark" ? "1" : "0"),
-                                          QStringLiteral("BROWSER=") + QStringLiteral(QUORVANEL_E2E_BROWSER),
-                                          QStringLiteral("E2E_RUNNER=") + runnerPath(),
-                                          QStringLiteral("E2E_BROWSER_LOG=") + browserLog});
+        RunningApp app(service.origin(), signInEnvironment(theme, browserLog));
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("app-1-sign-in-") + theme);
 
@@ -203,6 +262,70 @@ private Q_SLOTS:
         press(QStringLiteral("space")); // "Okudum, kabul ediyorum" has the focus
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: shell branch")), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("app-3-shell-") + theme);
+
+        app.process().terminate();
+        QVERIFY(app.process().waitForFinished(5000));
+    }
+
+    void approveAndTakeBackInTheCalendar_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    // On the demo plan the day after tomorrow holds proposals waiting for approval. From the
+    // calendar, by keyboard: that day's card, an item's detail, "Onayla" puts it in the share queue,
+    // "Geri al" takes it out again and "Onayla" is back.
+    void approveAndTakeBackInTheCalendar() {
+        QFETCH(QString, theme);
+        DemoServiceProcess service;
+        QVERIFY(!service.origin().isEmpty());
+        QTemporaryDir scratch;
+        RunningApp app(service.origin(),
+                       signInEnvironment(theme, scratch.filePath(QStringLiteral("browser.log"))));
+        QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
+
+        // "Takvim", the second tab of the rail; the calendar gives today's cell the focus.
+        QTest::qWait(300);
+        clickAt(windowId(), 140, 128);
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /takvim")), qPrintable(app.output()));
+        const QString today = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"));
+        QVERIFY2(!today.isNull(), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("app-4-calendar-") + theme);
+
+        const QString day = QDate::fromString(today, Qt::ISODate).addDays(2).toString(Qt::ISODate);
+        press(QStringLiteral("Right"));
+        press(QStringLiteral("Right"));
+        QString focused;
+        while (focused != day &&
+               !(focused = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"))).isNull()) {
+        }
+        QVERIFY2(focused == day, qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: sheet day ")) == day, qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("app-5-day-card-") + theme);
+
+        const QString details = tabTo(app, QStringLiteral("details_"));
+        QVERIFY2(!details.isNull(), qPrintable(app.output()));
+        const QString itemId = details.mid(8);
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: sheet detail ")) == itemId,
+                 qPrintable(app.output()));
+        QVERIFY2(!tabTo(app, QStringLiteral("approve")).isNull(), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("app-6-detail-waiting-") + theme);
+
+        press(QStringLiteral("Return"));
+        QVERIFY2(queueHolds(app, itemId, true), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("app-7-detail-approved-") + theme);
+
+        QVERIFY2(!tabTo(app, QStringLiteral("takeBack")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: focus ")) == u"confirm",
+                 qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(queueHolds(app, itemId, false), qPrintable(app.output()));
+        // Waiting again: the same sheet offers "Onayla" once more.
+        QVERIFY2(!tabTo(app, QStringLiteral("approve")).isNull(), qPrintable(app.output()));
 
         app.process().terminate();
         QVERIFY(app.process().waitForFinished(5000));

@@ -201,7 +201,9 @@ ScriptedAnswer PlanService::_answer(const RecordedRequest& request) {
             item->time = time;
         item->done = true;
         item->onPlan = true;
-        return ok(wire::toJson(EventResult{nextEventId++, *item}));
+        const Item approved = *item;
+        _share(approved);
+        return ok(wire::toJson(EventResult{nextEventId++, approved}));
     }
     if (action == "unapprove")
         item->done = false;
@@ -209,5 +211,21 @@ ScriptedAnswer PlanService::_answer(const RecordedRequest& request) {
         item->status = ItemStatus::draft;
     if (action == "unplan")
         item->onPlan = false;
+    _share(*item);
     return ScriptedAnswer::noContent();
+}
+
+void PlanService::_share(const Item& changed) {
+    // One item, several lists: every copy shows the change, and an item on the plan is in its list.
+    bool planned = false;
+    for (auto& [name, items] : lists) {
+        for (Item& copy : items) {
+            if (copy.id != changed.id)
+                continue;
+            copy = changed;
+            planned = planned || name == "plan";
+        }
+    }
+    if (changed.onPlan && !planned)
+        lists["plan"].push_back(changed);
 }

@@ -49,6 +49,7 @@ public:
 private:
     ScriptedAnswer _answer(const RecordedRequest& request);
     Item* _find(const std::string& id);
+    void _share(const Item& changed);
 
     LoopbackServer& _server;
     std::vector<std::pair<QByteArray, ScriptedAnswer>> _failures;

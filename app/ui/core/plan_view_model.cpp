@@ -41,7 +41,9 @@ PlanViewModel::PlanViewModel(TurkeyClock clock, ConnectionsRepository& connectio
     : _clock(std::move(clock))
     , _connections(connections)
     , _plans(plans)
-    , _render(render) {}
+    , _render(render) {
+    connect(&_render, &RenderQueue::changed, this, &PlanViewModel::picturesChanged);
+}
 
 // ---- Loading --------------------------------------------------------------------------------------
 

@@ -113,6 +113,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A picture job started or ended, or an item's picture failure was cleared (`pictureFailure`).
+    void picturesChanged();
 
 private:
     template <class T>

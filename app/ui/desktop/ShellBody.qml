@@ -25,7 +25,9 @@ Item {
                 required property var modelData
                 objectName: "branch" + index
                 Component.onCompleted: {
-                    if (index === 1 && body.model.planning)
+                    if (index === 0 && body.model.planning)
+                        push(homePage)
+                    else if (index === 1 && body.model.planning)
                         push(takvimPage)
                     else if (index === 3 && body.model.planning)
                         push(vitrinPage)
@@ -78,6 +80,13 @@ Item {
         id: vitrinPage
         VitrinScreen {
             objectName: "vitrinScreen"
+            planning: body.model.planning
+        }
+    }
+    Component {
+        id: homePage
+        HomeScreen {
+            objectName: "homeScreen"
             planning: body.model.planning
         }
     }

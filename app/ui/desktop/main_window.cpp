@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "app_log.h"
+
 #include <QCoroTask>
 #include <QLoggingCategory>
 
@@ -63,6 +65,19 @@ QQuickWindow* MainWindow::open() {
             _state.start();
         },
         Qt::SingleShotConnection);
+
+    // Where the keyboard focus goes, by the control's object name (whole-app tests drive the keys by it).
+    QObject::connect(window, &QQuickWindow::activeFocusItemChanged, window, [window] {
+        if (!appLog().isInfoEnabled())
+            return;
+        // A control wrapped in a focus scope of its own is named by its scope.
+        const QQuickItem* item = window->activeFocusItem();
+        while (item && item->objectName().isEmpty() && item->parentItem() &&
+               item->parentItem()->isFocusScope())
+            item = item->parentItem();
+        if (item && !item->objectName().isEmpty())
+            qCInfo(appLog, "focus %s", qUtf8Printable(item->objectName()));
+    });
 
     _control = std::make_unique<QWindowControl>(*window);
     _setup = QCoro::waitFor(DesktopSetup::start(*_control));

@@ -16,7 +16,6 @@ ModalPopup {
     height: Math.min(room, flick.contentHeight)
     x: ((parent ? parent.width : width) - width) / 2
     y: room - height
-    Accessible.role: Accessible.Dialog
 
     contentItem: Flickable {
         id: flick
@@ -26,6 +25,7 @@ ModalPopup {
         contentHeight: body.height + 40
         boundsBehavior: Flickable.StopAtBounds
         B.ScrollBar.vertical: B.ScrollBar {}
+        Accessible.role: Accessible.Dialog
 
         Loader {
             id: body

@@ -130,6 +130,7 @@ Column {
             width: content.width
             spacing: 8
             Text {
+                objectName: "pictureFailureText"
                 width: parent.width
                 text: vm.pictureFailure
                 color: Theme.at.danger

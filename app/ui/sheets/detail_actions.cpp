@@ -1,5 +1,6 @@
 #include "detail_actions.h"
 
+#include "app_log.h"
 #include "util/detached.h"
 
 #include <QCoroSignal>
@@ -12,6 +13,11 @@ DetailActions::DetailActions(PlanViewModel& plan, OpenWeb openWeb, Go go)
 QCoro::Task<> DetailActions::_show(QString kind, QVariantMap args) {
     const int token = _nextToken++;
     _open.insert(token);
+    // The sheet and what it is for: an item id, a day or "add".
+    qCInfo(appLog, "sheet %s %s", qUtf8Printable(kind),
+           qUtf8Printable(kind == u"detail" ? args.value(QStringLiteral("itemId")).toString()
+                          : kind == u"day"  ? args.value(QStringLiteral("day")).toString()
+                                            : args.value(QStringLiteral("date")).toString()));
     Q_EMIT sheetRequested(token, kind, args);
     while (_open.contains(token)) {
         const int gone = co_await qCoro(this, &DetailActions::closed);

@@ -13,8 +13,11 @@ void DetailSheetModel::setPlan(PlanViewModel* plan) {
     if (_plan)
         disconnect(_plan, nullptr, this, nullptr);
     _plan = plan;
-    if (_plan)
+    if (_plan) {
         connect(_plan, &PlanViewModel::changed, this, &DetailSheetModel::_rebuild);
+        // A picture failure comes after the approval's reload.
+        connect(_plan, &PlanViewModel::picturesChanged, this, &DetailSheetModel::_rebuild);
+    }
     _rebuild();
 }
 

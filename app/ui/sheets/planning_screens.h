@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/core/plan_view_model.h"
+#include "ui/home/home_view_model.h"
 #include "ui/sheets/detail_actions.h"
 #include "ui/takvim/takvim_view_model.h"
 #include "ui/vitrin/vitrin_view_model.h"
@@ -8,7 +9,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// What every planning screen and sheet shares: the plan, the calendar's and the showcase's view
+// What every planning screen and sheet shares: the plan, the home, calendar and showcase view
 // models and the detail actions. Handed down from the shell to the screens and the sheet host.
 class PlanningScreens final : public QObject {
     Q_OBJECT
@@ -16,6 +17,7 @@ class PlanningScreens final : public QObject {
     QML_UNCREATABLE("The planning screens belong to the running application.")
     Q_PROPERTY(PlanViewModel* plan READ plan CONSTANT)
     Q_PROPERTY(TakvimViewModel* takvim READ takvim CONSTANT)
+    Q_PROPERTY(HomeViewModel* home READ home CONSTANT)
     Q_PROPERTY(DetailActions* details READ details CONSTANT)
     Q_PROPERTY(VitrinViewModel* vitrin READ vitrin CONSTANT)
 public:
@@ -23,12 +25,14 @@ public:
 
     PlanViewModel* plan() const { return &_plan; }
     TakvimViewModel* takvim() { return &_takvim; }
+    HomeViewModel* home() { return &_home; }
     DetailActions* details() { return &_details; }
     VitrinViewModel* vitrin() { return &_vitrin; }
 
 private:
     PlanViewModel& _plan;
     TakvimViewModel _takvim;
+    HomeViewModel _home;
     DetailActions _details;
     VitrinViewModel _vitrin;
 };

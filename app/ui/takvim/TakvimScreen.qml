@@ -16,11 +16,18 @@ FocusScope {
     // Moves the picked day and the keyboard focus with it.
     function moveSelection(days) {
         vm.moveSelection(days)
+        focusPicked(Qt.TabFocusReason)
+    }
+    function focusPicked(reason) {
         const grid = list.headerItem ? list.headerItem.grid : null
         if (!grid || vm.selectedIndex < 0) return
         grid.currentIndex = vm.selectedIndex
-        if (grid.currentItem) grid.currentItem.cell.forceActiveFocus(Qt.TabFocusReason)
+        if (grid.currentItem) grid.currentItem.cell.forceActiveFocus(reason)
     }
+
+    // Shown (its tab picked), the calendar hands the keyboard focus to the picked day, so the arrow
+    // keys move it at once; the ring appears with the first key.
+    onVisibleChanged: if (visible) focusPicked(Qt.OtherFocusReason)
 
     Rectangle {
         anchors.fill: parent

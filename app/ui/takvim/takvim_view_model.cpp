@@ -1,5 +1,6 @@
 #include "takvim_view_model.h"
 
+#include "app_log.h"
 #include "domain/turkey_time.h"
 #include "ui/core/plan_item.h"
 #include "ui/takvim/share_queue.h"
@@ -176,16 +177,24 @@ void TakvimViewModel::_rebuild() {
     _cells.setRows(std::move(cells));
 
     std::vector<RowsModel::Row> rows;
+    QStringList queued;
     for (const ShareQueueDay& day : shareQueue(_plan)) {
         if (day.items.empty())
             rows.push_back({day.heading, QStringLiteral("empty"), QString(), QString(), nothingToShare,
                             QVariant::fromValue(PlanItem()), nothingToShare});
-        for (const Item& item : day.items)
+        for (const Item& item : day.items) {
+            queued << QString::fromStdString(item.id);
             rows.push_back({day.heading, QStringLiteral("item"), QString::fromStdString(item.id),
                             QString::fromStdString(item.time.value_or("")),
                             QString::fromStdString(item.title), QVariant::fromValue(PlanItem(item)),
                             _plan.describe(item)});
+        }
     }
     _queue.setRows(std::move(rows));
+    // The ids in the share queue, whenever they change.
+    if (appLog().isInfoEnabled() && queued != _loggedQueue) {
+        _loggedQueue = queued;
+        qCInfo(appLog, "queue %s", qUtf8Printable(queued.join(u' ')));
+    }
     Q_EMIT changed();
 }

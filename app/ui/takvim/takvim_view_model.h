@@ -77,4 +77,5 @@ private:
     std::optional<QDate> _viewMonth;
     RowsModel _cells;
     RowsModel _queue;
+    QStringList _loggedQueue;
 };

@@ -2,6 +2,10 @@
 
 #include "wait.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -71,6 +75,19 @@ void TakvimFixture::restart() {
              [](Item& i) { i.formatKey = "ig-app"; })};
     _s->service.lockedDays = {"2026-03-06"};
     wait(_s->plan.open(cafe()));
+    _pictureFailure.clear();
+    // The render page: answers each job once it is mounted.
+    RenderQueue* render = &_s->render;
+    connect(render, &RenderQueue::changed, render, [this, render] {
+        if (!render->current())
+            return;
+        QJsonObject answer{{QStringLiteral("type"), QStringLiteral("quorvanel:render")},
+                           {QStringLiteral("ok"), _pictureFailure.isEmpty()}};
+        if (!_pictureFailure.isEmpty())
+            answer.insert(QStringLiteral("message"), _pictureFailure);
+        const QString text = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        QTimer::singleShot(0, render, [render, text] { render->pageAnswered(text); });
+    });
 
     _planning = std::make_unique<PlanningScreens>(_s->plan, [this](QString path) -> QCoro::Task<> {
         _studioPages << path;
@@ -81,4 +98,9 @@ void TakvimFixture::restart() {
 
 int TakvimFixture::requestsTo(const QString& path) const {
     return static_cast<int>(_s->service.requestsTo(path.toUtf8()).size());
+}
+
+void TakvimFixture::drawPicture(const QString& itemId) {
+    if (const std::optional<Item> item = _s->plan.byId(itemId))
+        _s->plan.retryPicture(*item);
 }

@@ -31,6 +31,11 @@ public:
         _theme.setMode(on ? ThemeContext::Mode::dark : ThemeContext::Mode::light);
     }
     Q_INVOKABLE int requestsTo(const QString& path) const;
+    // Asks for the picture of a plan item; the render page answers with the failure text set by
+    // `failPictures`, or with success when none is set.
+    Q_INVOKABLE void drawPicture(const QString& itemId);
+    Q_INVOKABLE void failPictures(const QString& failure) { _pictureFailure = failure; }
+    Q_INVOKABLE bool picturesIdle() const { return !_s->render.isPumping(); }
 
 Q_SIGNALS:
     void reset();
@@ -40,6 +45,7 @@ private:
     ThemeContext _theme{_flags};
     Elements _elements;
     QStringList _studioPages;
+    QString _pictureFailure;
     std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<PlanningScreens> _planning;
 };

@@ -65,6 +65,36 @@ Item {
             compare(Fixture.requestsTo("/items/approved/unapprove"), 1)
         }
 
+        // The picture of an approved post failed after the sheet was built: the row tells it and
+        // "Yeniden dene" asks again, which clears the row at once.
+        function test_pictureFailure() {
+            const sheet = detail("approved")
+            const row = control(sheet, "pictureFailure")
+            verify(!row.visible)
+            Fixture.failPictures("Depolama alanı dolu.")
+            Fixture.drawPicture("approved")
+            tryVerify(() => row.visible)
+            compare(control(sheet, "pictureFailureText").text,
+                    "Görsel hazırlanamadı. Depolama alanı dolu. Onayınız duruyor.")
+            tryVerify(() => Fixture.picturesIdle())
+            const drawn = Fixture.requestsTo("/auth/handoff")
+
+            Fixture.failPictures("")
+            press(control(sheet, "retryPicture"))
+            verify(!row.visible)
+            tryVerify(() => Fixture.picturesIdle() && Fixture.requestsTo("/auth/handoff") === drawn + 1)
+            verify(!row.visible)
+        }
+
+        function test_noPictureFailureBeforeApproval() {
+            const sheet = detail("waiting")
+            Fixture.failPictures("Depolama alanı dolu.")
+            Fixture.drawPicture("waiting")
+            tryVerify(() => Fixture.picturesIdle() && Fixture.requestsTo("/auth/handoff") === 1)
+            verify(!control(sheet, "pictureFailure").visible)
+            verify(control(sheet, "approve").visible)
+        }
+
         function test_unplanClosesAtOnce() {
             const sheet = detail("waiting")
             const closeSpy = createTemporaryObject(spyComponent, root, { target: sheet, signalName: "closeRequested" })

@@ -100,13 +100,21 @@ Item {
             anchors.right: parent.right
             anchors.margins: look.playInset
         }
-        Icon {
+        // On a disc of the surface colour, so it reads on any card colour or photo.
+        Rectangle {
             visible: look.approvedMark
-            glyph: Elements.checkCircleIcon
-            size: 16
-            color: Theme.at.success
-            x: 4
-            y: 4
+            x: 3
+            y: 3
+            width: 18
+            height: 18
+            radius: 9
+            color: Theme.at.surface
+            Icon {
+                anchors.centerIn: parent
+                glyph: Elements.checkCircleIcon
+                size: 16
+                color: Theme.at.success
+            }
         }
     }
 }

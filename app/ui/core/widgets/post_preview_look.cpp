@@ -55,7 +55,9 @@ PreviewLook previewLook(const PreviewInputs& in) {
     look.titleMaxLines = in.compact ? 6 : 12;
     look.margin = 0.07 * w;
     look.gap = 0.02 * w;
-    look.title = QString::fromStdString(in.item.title);
+    // A thumbnail too small for a readable title shows the card's colour or photo alone.
+    if (!in.compact || w >= minTitledThumb)
+        look.title = QString::fromStdString(in.item.title);
     if (!in.compact) {
         look.kicker = optionalText(in.item.kicker);
         look.sub = optionalText(in.item.sub);

@@ -46,6 +46,9 @@ struct PreviewInputs {
     double width = 0;
 };
 
+// The narrowest compact preview that draws the item's title.
+inline constexpr double minTitledThumb = 64;
+
 PreviewLook previewLook(const PreviewInputs& inputs);
 
 // The picture address of a photo path: full web addresses as they are, anything else under the origin.

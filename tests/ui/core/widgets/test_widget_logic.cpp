@@ -205,6 +205,9 @@ private Q_SLOTS:
         QVERIFY(small.sub.isEmpty());
         QCOMPARE(small.playSize, 14.0);
         QVERIFY(small.approvedMark);
+        QVERIFY2(small.title.isEmpty(), "too small a thumbnail for a readable title");
+        QCOMPARE(previewLook({item, std::nullopt, noBrand, themePrimary, origin, true, 72}).title,
+                 QString::fromStdString(item.title));
     }
 
     void previewPhotoAddress_data() {

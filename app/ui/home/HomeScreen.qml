@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Quorvanel
+
+// The home tab: the Instagram banner, the today card, the week strip and the picked day's items, in
+// one list that refreshes the plan when pulled down (or on F5). Enter anywhere outside a button
+// approves the card's proposal; the change shortcut shows the next one.
+FocusScope {
+    id: screen
+    required property PlanningScreens planning
+    readonly property HomeViewModel vm: planning.home
+    // The user's text size against the base; the week tiles grow with it (1× to 2×).
+    property real textScale: 1
+    property alias list: list
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.at.surface
+    }
+
+    Shortcut {
+        sequence: "F5"
+        enabled: screen.visible
+        onActivated: screen.vm.refresh()
+    }
+    Shortcut {
+        sequence: screen.vm.texts.changeShortcut
+        enabled: screen.visible && screen.vm.hasItem && screen.vm.offered
+        onActivated: screen.vm.otherOption()
+    }
+    // The card's approve is the screen's default button.
+    Keys.onReturnPressed: event => screen.approveByDefault(event)
+    Keys.onEnterPressed: event => screen.approveByDefault(event)
+    function approveByDefault(event) {
+        if (event.isAutoRepeat || !vm.hasItem || !vm.offered || vm.approveBusy) return
+        vm.approveOnCard()
+    }
+
+    // What screen readers hear by themselves: the headline when it changes, the countdown's start and
+    // the take-back. Never the seconds.
+    Text {
+        id: announcer
+        objectName: "announcer"
+        visible: false
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        readonly property string headline: screen.vm.title
+        onHeadlineChanged: text = headline
+        Connections {
+            target: screen.vm
+            function onAnnounce() { announcer.text = screen.vm.announcement }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "homeList"
+        anchors.fill: parent
+        anchors.margins: 24
+        focus: true
+        model: screen.vm.dayRows
+        reuseItems: true
+        cacheBuffer: 400
+        spacing: 8
+        boundsBehavior: Flickable.DragOverBounds
+        B.ScrollBar.vertical: B.ScrollBar {}
+        onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
+
+        header: Column {
+            id: top
+            property alias card: card
+            width: list.width
+            spacing: 20
+            bottomPadding: 8
+
+            IgBanner {
+                width: top.width
+                vm: screen.vm
+                onClicked: screen.planning.details.go("/sosyal")
+            }
+            TodayCard {
+                id: card
+                width: top.width
+                vm: screen.vm
+                details: screen.planning.details
+            }
+            WeekStrip {
+                width: top.width
+                vm: screen.vm
+                textScale: screen.textScale
+            }
+            Text {
+                objectName: "dayTitle"
+                width: top.width
+                text: screen.vm.dayTitle
+                color: Theme.at.ink
+                font: Theme.bodyFont(16, Font.Bold)
+                Accessible.role: Accessible.Heading
+                Accessible.name: screen.vm.dayLabel
+            }
+        }
+
+        delegate: SwipeRow {
+            width: list.width
+            vm: screen.vm
+            details: screen.planning.details
+        }
+
+        footer: Item {
+            width: list.width
+            height: footerBox.implicitHeight + 16
+            Column {
+                id: footerBox
+                y: 8
+                width: parent.width
+                spacing: 12
+                AppCard {
+                    objectName: "lockedDay"
+                    visible: screen.vm.dayFooter === "locked"
+                    color: Theme.at.backgroundMuted
+                    Row {
+                        spacing: 10
+                        Icon {
+                            glyph: screen.vm.glyphs.lock
+                            size: 20
+                            color: Theme.at.inkSoft
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            text: screen.vm.texts.lockedDay
+                            color: Theme.at.ink
+                            font: Theme.bodyFont(14)
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+                AppCard {
+                    objectName: "freeDay"
+                    visible: screen.vm.dayFooter === "free"
+                    color: Theme.at.backgroundMuted
+                    Column {
+                        width: parent.width
+                        spacing: 10
+                        Text {
+                            width: parent.width
+                            text: screen.vm.texts.nothingReady
+                            color: Theme.at.ink
+                            font: Theme.bodyFont(14)
+                            wrapMode: Text.Wrap
+                        }
+                        OutlinedButton {
+                            objectName: "dayVitrin"
+                            text: screen.vm.texts.toVitrin
+                            iconGlyph: screen.vm.glyphs.grid
+                            accessibleName: screen.vm.dayVitrinLabel
+                            action: function() { screen.planning.details.go(screen.vm.dayVitrinLocation) }
+                        }
+                    }
+                }
+                OutlinedButton {
+                    objectName: "dayAdd"
+                    visible: screen.vm.dayFooter === "add"
+                    text: screen.vm.texts.add
+                    iconGlyph: screen.vm.glyphs.plus
+                    accessibleName: screen.vm.dayAddLabel
+                    action: function() { screen.planning.details.showAdd(screen.vm.weekDay, false) }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,532 @@
+#include "home_view_model.h"
+
+#include "domain/turkey_time.h"
+#include "ui/home/home_icons.h"
+#include "ui/sheets/start_task.h"
+#include "util/detached.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The order of the variants for each part of the day; a lower place ranks higher.
+using Ranking = std::array<ItemVariant, 7>;
+constexpr Ranking morning{ItemVariant::tip,       ItemVariant::intro, ItemVariant::question,
+                          ItemVariant::statement, ItemVariant::photo, ItemVariant::reel,
+                          ItemVariant::answer};
+constexpr Ranking noon{ItemVariant::question, ItemVariant::tip,   ItemVariant::photo, ItemVariant::statement,
+                       ItemVariant::reel,     ItemVariant::intro, ItemVariant::answer};
+constexpr Ranking afternoon{ItemVariant::photo, ItemVariant::reel,     ItemVariant::statement,
+                            ItemVariant::tip,   ItemVariant::question, ItemVariant::intro,
+                            ItemVariant::answer};
+constexpr Ranking evening{ItemVariant::reel,     ItemVariant::photo, ItemVariant::statement,
+                          ItemVariant::question, ItemVariant::tip,   ItemVariant::intro,
+                          ItemVariant::answer};
+
+const Ranking& rankingFor(const Slot& slot) {
+    const QString part = primeLabel(slot.from).section(u' ', 0, 0);
+    if (part == u"Sabah")
+        return morning;
+    if (part == u"Öğle")
+        return noon;
+    if (part == u"Akşamüstü")
+        return afternoon;
+    return evening;
+}
+
+int placeOf(const Ranking& ranking, ItemVariant variant) {
+    const auto found = std::find(ranking.begin(), ranking.end(), variant);
+    return static_cast<int>(found - ranking.begin());
+}
+
+bool isQuiet(const SpecialDay& special) {
+    return special.tone == SpecialDayTone::respectfulNoSales;
+}
+
+} // namespace
+
+HomeViewModel::HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker)
+    : _plan(plan)
+    , _ticker(ticker ? ticker : new QtDisplayTimer(this))
+    , _days({"day", "weekday", "number", "mark", "glyph", "count", "selected", "today", "label"})
+    , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"}) {
+    connect(_ticker, &DisplayTimer::fired, this, &HomeViewModel::_tick);
+    connect(&_plan, &PlanViewModel::changed, this, &HomeViewModel::_notify);
+    _notify();
+}
+
+// ---- Derived values --------------------------------------------------------------------------------
+
+bool HomeViewModel::_inSlot(const Item& item, const Slot& slot) {
+    if (!item.date || !item.time || qs(*item.date) != slot.date)
+        return false;
+    const QString time = qs(*item.time);
+    return slot.time <= time && time < slot.until;
+}
+
+std::optional<Item> HomeViewModel::_approvedIn(const Slot& slot) const {
+    for (Item& item : _plan.scheduled()) {
+        if (!_inSlot(item, slot))
+            continue;
+        if (slot.kind == u"any" ||
+            (item.type != ItemType::unknown && slot.kind == QString::fromLatin1(wire::wire(item.type))))
+            return std::move(item);
+    }
+    return std::nullopt;
+}
+
+std::optional<Slot> HomeViewModel::slot() const {
+    const std::vector<Slot> all = _plan.slots();
+    if (all.empty())
+        return std::nullopt;
+    if (_heldSlot) {
+        for (const Slot& held : all) {
+            if (held.key() == *_heldSlot)
+                return held;
+        }
+    }
+    for (const Slot& open : all) {
+        if (!_approvedIn(open))
+            return open;
+    }
+    return all.front();
+}
+
+std::optional<Item> HomeViewModel::approved() const {
+    const auto s = slot();
+    return s ? _approvedIn(*s) : std::nullopt;
+}
+
+bool HomeViewModel::quietDay(const Slot& slot) const {
+    const auto specials = _plan.specialOn(slot.date);
+    return std::any_of(specials.begin(), specials.end(), isQuiet);
+}
+
+std::vector<Item> HomeViewModel::_optionsFor(const Slot& slot) const {
+    if (_approvedIn(slot))
+        return {};
+    const bool quiet = quietDay(slot);
+    std::vector<Item> candidates = _plan.drafts();
+    for (Item& showcase : _plan.templates(slot.date))
+        candidates.push_back(std::move(showcase));
+    std::erase_if(candidates, [&](const Item& item) {
+        return item.status == ItemStatus::idea || !PlanViewModel::fits(item, slot) ||
+               !_plan.canPublish(item) || (item.variant == ItemVariant::memorial) != quiet;
+    });
+    const Ranking& ranking = rankingFor(slot);
+    std::stable_sort(candidates.begin(), candidates.end(), [&ranking](const Item& a, const Item& b) {
+        const auto key = [&ranking](const Item& item) {
+            return std::tuple(item.shelf != ItemShelf::libraryValue, item.status != ItemStatus::ready,
+                              placeOf(ranking, item.variant));
+        };
+        return key(a) < key(b);
+    });
+    std::set<QString> titles;
+    std::vector<Item> options;
+    for (Item& candidate : candidates) {
+        if (!titles.insert(lower(qs(candidate.title))).second)
+            continue;
+        options.push_back(std::move(candidate));
+        if (options.size() == 4)
+            break;
+    }
+    return options;
+}
+
+std::vector<Item> HomeViewModel::options() const {
+    const auto s = slot();
+    return s ? _optionsFor(*s) : std::vector<Item>{};
+}
+
+int HomeViewModel::shownAt() const {
+    if (!_shownId)
+        return 0;
+    const std::vector<Item> all = options();
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [this](const Item& option) { return qs(option.id) == *_shownId; });
+    return found == all.end() ? 0 : static_cast<int>(found - all.begin());
+}
+
+std::optional<Item> HomeViewModel::item() const {
+    if (auto done = approved())
+        return done;
+    const std::vector<Item> all = options();
+    if (all.empty())
+        return std::nullopt;
+    return all[static_cast<std::size_t>(shownAt())];
+}
+
+bool HomeViewModel::offered() const {
+    return item().has_value() && !approved().has_value();
+}
+
+QString HomeViewModel::dayWord() const {
+    const auto s = slot();
+    return s ? _plan.rel(s->date) : QString();
+}
+
+QString HomeViewModel::title() const {
+    const auto s = slot();
+    if (!s)
+        return QStringLiteral("Önümüzdeki günlerde paylaşım saati yok");
+    const QString day = _plan.rel(s->date);
+    if (const auto done = _approvedIn(*s))
+        return day + u' ' + qs(done->time.value_or("")) + QStringLiteral(" için onaylandı");
+    if (_optionsFor(*s).empty())
+        return day + u' ' + s->time + QStringLiteral(" için içerik yok");
+    return day + u' ' + s->time + QStringLiteral(" için öneri");
+}
+
+QString HomeViewModel::emptyText() const {
+    const auto s = slot();
+    if (!s)
+        return QStringLiteral("Önümüzdeki iki haftada paylaşım saati bulunamadı.");
+    for (const SpecialDay& special : _plan.specialOn(s->date)) {
+        if (isQuiet(special))
+            return qs(special.name) +
+                   QStringLiteral(": bu gün Vitrin’den içerik önerilmez; sade bir anma paylaşımı yeterli.");
+    }
+    return QStringLiteral("Bu saate uygun ") + lower(kindWord(s->kind)) + QStringLiteral(" Vitrin’de yok.");
+}
+
+std::optional<int> HomeViewModel::counting() const {
+    if (!_countingId)
+        return std::nullopt;
+    const auto shown = item();
+    if (!shown || !shown->done || qs(shown->id) != *_countingId)
+        return std::nullopt;
+    return _count;
+}
+
+std::vector<QString> HomeViewModel::week() const {
+    const QString today = _plan.today();
+    std::vector<QString> days;
+    for (int n = 0; n < 7; ++n)
+        days.push_back(addDays(today, n));
+    return days;
+}
+
+QString HomeViewModel::weekDay() const {
+    const QString today = _plan.today();
+    return _pickedDay && *_pickedDay >= today ? *_pickedDay : today;
+}
+
+QString HomeViewModel::kindWord(const QString& kind) {
+    if (kind == u"post")
+        return QStringLiteral("Post");
+    if (kind == u"reel")
+        return QStringLiteral("Reels");
+    if (kind == u"story")
+        return QStringLiteral("Story");
+    if (kind == u"any")
+        return QStringLiteral("Her tür");
+    return {};
+}
+
+// ---- Operations ------------------------------------------------------------------------------------
+
+void HomeViewModel::otherOption() {
+    const std::vector<Item> all = options();
+    if (all.size() >= 2) {
+        _shownId = qs(all[static_cast<std::size_t>(shownAt() + 1) % all.size()].id);
+        _notify();
+        return;
+    }
+    const auto s = slot();
+    const QString text = !s ? QStringLiteral("Başka içerik yok.")
+                            : QStringLiteral("Bu saate uygun başka ") + lower(kindWord(s->kind)) +
+                                  QStringLiteral(" yok. Vitrin’den yenisini ekleyebilirsiniz.");
+    _plan.toast().set(Toast{text, std::nullopt, nullptr});
+}
+
+QCoro::Task<> HomeViewModel::approveHere() {
+    const auto s = slot();
+    const auto shown = item();
+    if (!s || !shown || shown->done)
+        co_return;
+    const Slot here = *s;
+    auto approving = _plan.approve(*shown, here.date, here.time, here.until, ApproveBodyVia::todayCard);
+    const std::optional<Item> done = co_await std::move(approving);
+    if (done) {
+        const std::vector<Slot> all = _plan.slots();
+        const bool another = std::any_of(all.begin(), all.end(), [&](const Slot& other) {
+            return other.key() != here.key() && !_approvedIn(other);
+        });
+        if (another)
+            _startCount(qs(done->id), here.key());
+    }
+    _notify();
+}
+
+QCoro::Task<> HomeViewModel::takeBack() {
+    const auto done = approved();
+    _stopCount();
+    _asking = false;
+    if (!done)
+        co_return;
+    _say(QStringLiteral("Onay geri alınıyor."));
+    auto undoing = _plan.unapprove(*done);
+    co_await std::move(undoing);
+}
+
+void HomeViewModel::pickDay(const QString& day) {
+    _pickedDay = day;
+    _notify();
+}
+
+void HomeViewModel::approveOnCard() {
+    detach(approveHere());
+}
+
+void HomeViewModel::confirmTakeBack() {
+    detach(takeBack());
+}
+
+void HomeViewModel::approveRow(const QString& itemId) {
+    if (const auto found = _plan.byId(itemId))
+        startTask(_plan.approve(*found, std::nullopt, std::nullopt, std::nullopt, ApproveBodyVia::daylist));
+}
+
+void HomeViewModel::unplanRow(const QString& itemId) {
+    if (const auto found = _plan.byId(itemId))
+        startTask(_plan.unplan(*found));
+}
+
+void HomeViewModel::refresh() {
+    detach(_plan.refresh());
+}
+
+// ---- Countdown -------------------------------------------------------------------------------------
+
+void HomeViewModel::_startCount(const QString& itemId, const QString& slotKey) {
+    _ticker->stop();
+    _countingId = itemId;
+    _heldSlot = slotKey;
+    _count = countFrom;
+    _ticker->start(1000);
+    _say(QStringLiteral("Onaylandı. %1 saniye içinde geri alabilirsiniz.").arg(countFrom));
+}
+
+void HomeViewModel::_stopCount() {
+    _ticker->stop();
+    _countingId.reset();
+    _heldSlot.reset();
+    _notify();
+}
+
+void HomeViewModel::_tick() {
+    if (!_countingId)
+        return;
+    const auto counted = _plan.byId(*_countingId);
+    if (!counted || !counted->done) {
+        _stopCount();
+        return;
+    }
+    _ticker->start(1000);
+    if (_asking)
+        return;
+    --_count;
+    if (_count <= 0) {
+        _shownId.reset();
+        _stopCount();
+        return;
+    }
+    _notify();
+}
+
+void HomeViewModel::_say(QString text) {
+    _announcement = std::move(text);
+    Q_EMIT announce();
+}
+
+// ---- What the screen draws -------------------------------------------------------------------------
+
+bool HomeViewModel::approveBusy() const {
+    return _card.item.valid() && _plan.busy().contains(_card.item.id());
+}
+
+QString HomeViewModel::igLine() const {
+    const auto count = [this](ItemType type) { return static_cast<int>(_plan.planned(type).size()); };
+    const int posts = count(ItemType::post);
+    const int reels = count(ItemType::reel);
+    const int stories = count(ItemType::story);
+    if (posts + reels + stories == 0)
+        return QStringLiteral("Henüz plan yok");
+    return countWords(posts, reels, stories) + QStringLiteral(" planlı");
+}
+
+HomeViewModel::Card HomeViewModel::_composeCard() const {
+    Card card;
+    const auto s = slot();
+    card.day = capital(fmtLong(s ? s->date : _plan.today()));
+    card.hasSlot = s.has_value();
+    card.vitrinLocation = !s ? QStringLiteral("/vitrin")
+                             : QStringLiteral("/vitrin?tarih=") + s->date + QStringLiteral("&saat=") +
+                                   s->time + QStringLiteral("&tur=") + s->kind;
+    if (!s)
+        return card;
+    const auto shown = item();
+    const bool proposal = shown && !shown->done;
+    for (const SpecialDay& special : _plan.specialOn(s->date))
+        card.badges.append(
+            QVariantMap{{QStringLiteral("text"), qs(special.short_)}, {QStringLiteral("special"), true}});
+    card.badges.append(
+        QVariantMap{{QStringLiteral("text"), primeLabel(s->from)}, {QStringLiteral("special"), false}});
+    if (proposal)
+        card.badges.append(QVariantMap{{QStringLiteral("text"), shown->shelf == ItemShelf::libraryValue
+                                                                    ? QStringLiteral("Kütüphanem’den öneri")
+                                                                    : QStringLiteral("Vitrin’den öneri")},
+                                       {QStringLiteral("special"), false}});
+    if (!shown)
+        return card;
+    card.item = PlanItem(*shown);
+    const QString day = _plan.rel(s->date);
+    const QString itemTime = shown->time ? qs(*shown->time) : s->time;
+    const QString when = proposal ? s->time : itemTime;
+    card.previewLabel = _plan.describe(*shown) + QStringLiteral(" Ayrıntıları aç");
+    card.takeBackWarning = QStringLiteral("Bu içerik ") + lower(day) + u' ' + atTime(itemTime) +
+                           QStringLiteral(" paylaşılmaz; onay bekleyen taslak olur. Emin misiniz?");
+    card.approveLabel = QStringLiteral("Onayla (") + when + u')';
+    card.pillText = day + QStringLiteral(" · ") + when;
+    const std::vector<Item> all = _optionsFor(*s);
+    if (all.size() >= 2)
+        card.optionsLine =
+            QStringLiteral("Bu saat için %1 öneri · %2. gösteriliyor").arg(all.size()).arg(shownAt() + 1);
+    return card;
+}
+
+QString HomeViewModel::weekSummary() const {
+    const QString today = _plan.today();
+    const QString last = addDays(today, 6);
+    const auto all = _plan.scheduled();
+    const auto count = std::count_if(all.begin(), all.end(), [&](const Item& item) {
+        const QString day = qs(item.date.value_or(""));
+        return today <= day && day <= last;
+    });
+    if (count == 0)
+        return QStringLiteral("Bu hafta planlanmış paylaşım yok");
+    return QStringLiteral("Bu hafta %1 paylaşım planlandı").arg(count);
+}
+
+QString HomeViewModel::dayTitle() const {
+    return capital(fmtLong(weekDay()));
+}
+
+QString HomeViewModel::dayLabel() const {
+    const QString day = weekDay();
+    const std::vector<Item> items = _plan.planOn(day);
+    QString label = capital(fmtLong(day)) + QStringLiteral(": ");
+    if (items.empty())
+        return label + QStringLiteral("paylaşım yok");
+    const auto done = std::count_if(items.begin(), items.end(), [](const Item& item) { return item.done; });
+    label += QStringLiteral("%1 onaylı").arg(done);
+    const auto waiting = static_cast<qsizetype>(items.size()) - done;
+    if (waiting > 0)
+        label += QStringLiteral(", %1 onay bekliyor").arg(waiting);
+    return label;
+}
+
+QString HomeViewModel::dayFooter() const {
+    const QString day = weekDay();
+    const bool locked = _plan.isOff(day);
+    if (_plan.planOn(day).empty())
+        return locked ? QStringLiteral("locked") : QStringLiteral("free");
+    return locked ? QString() : QStringLiteral("add");
+}
+
+QString HomeViewModel::dayVitrinLocation() const {
+    return QStringLiteral("/vitrin?tarih=") + weekDay();
+}
+
+QString HomeViewModel::dayVitrinLabel() const {
+    return QStringLiteral("Vitrine git: ") + capital(fmtLong(weekDay())) +
+           QStringLiteral(" için önerilen içerikler");
+}
+
+QString HomeViewModel::dayAddLabel() const {
+    return QStringLiteral("İçerik ekle: ") + capital(fmtLong(weekDay()));
+}
+
+QVariantMap HomeViewModel::texts() {
+    return {{QStringLiteral("igTitle"), QStringLiteral("Instagram hesabınızın gelecekteki hali")},
+            {QStringLiteral("toVitrin"), QStringLiteral("Vitrine git")},
+            {QStringLiteral("change"), QStringLiteral("Değiştir")},
+            {QStringLiteral("changeShortcut"), QStringLiteral("Ctrl+D")},
+            {QStringLiteral("changeTip"), QStringLiteral("Başka bir öneri göster (Ctrl+D)")},
+            {QStringLiteral("weekHeading"), QStringLiteral("Önümüzdeki 7 gün")},
+            {QStringLiteral("lockedDay"),
+             QStringLiteral("Bu gün kilitli; içerik önerilmez. Takvim’den kilidini açabilirsiniz.")},
+            {QStringLiteral("nothingReady"), QStringLiteral("Bu gün paylaşılacak hazır içerik yok.")},
+            {QStringLiteral("add"), QStringLiteral("İçerik ekle")},
+            {QStringLiteral("approve"), QStringLiteral("Onayla")},
+            {QStringLiteral("unplan"), QStringLiteral("Plandan kaldır")},
+            {QStringLiteral("open"), QStringLiteral("Ayrıntıları aç")},
+            {QStringLiteral("secondsLeft"), QStringLiteral("Geri almak için kalan süre")}};
+}
+
+QVariantMap HomeViewModel::glyphs() {
+    return {{QStringLiteral("account"), homeIcons::account.glyph()},
+            {QStringLiteral("forward"), homeIcons::forward.glyph()},
+            {QStringLiteral("grid"), homeIcons::grid.glyph()},
+            {QStringLiteral("swap"), homeIcons::swap.glyph()},
+            {QStringLiteral("lock"), homeIcons::lock.glyph()},
+            {QStringLiteral("stack"), homeIcons::stack.glyph()},
+            {QStringLiteral("plus"), homeIcons::plus.glyph()},
+            {QStringLiteral("close"), homeIcons::close.glyph()}};
+}
+
+void HomeViewModel::_notify() {
+    _card = _composeCard();
+
+    const QString today = _plan.today();
+    const QString picked = weekDay();
+    std::vector<RowsModel::Row> tiles;
+    for (const QString& day : week()) {
+        const bool locked = _plan.isOff(day);
+        const std::vector<Item> done = _plan.scheduledOn(day);
+        QString label = capital(fmtDayShort(day)) + u' ' + fmtDayNum(day) + QStringLiteral(", ") +
+                        capital(fmtLong(day)) + QStringLiteral(". ");
+        if (locked) {
+            label += QStringLiteral("Kilitli gün, içerik önerilmez.");
+        } else if (done.empty()) {
+            label += QStringLiteral("Planlanmış paylaşım yok.");
+        } else {
+            QStringList described;
+            for (const Item& item : done)
+                described << _plan.describe(item);
+            label += QStringLiteral("%1 paylaşım: ").arg(done.size()) + described.join(u' ');
+        }
+        const QString mark = locked         ? QStringLiteral("lock")
+                             : done.empty() ? QStringLiteral("plus")
+                                            : QStringLiteral("stack");
+        const QString glyph = locked         ? homeIcons::lock.glyph()
+                              : done.empty() ? homeIcons::plus.glyph()
+                                             : homeIcons::stack.glyph();
+        tiles.push_back({day, capital(fmtDayShort(day)), fmtDayNum(day), mark, glyph,
+                         locked || done.empty() ? QString() : QString::number(done.size()), day == picked,
+                         day == today, label});
+    }
+    _days.setRows(std::move(tiles));
+
+    std::vector<RowsModel::Row> rows;
+    for (const Item& item : _plan.planOn(picked)) {
+        const QString id = qs(item.id);
+        const QString title = qs(item.title);
+        const QString line =
+            _plan.rel(item.date ? qs(*item.date) : today) + QStringLiteral(", ") + qs(item.time.value_or(""));
+        const QString label = title + QStringLiteral(". ") + _plan.describe(item) +
+                              (item.done ? QString() : QStringLiteral(" Onay bekliyor."));
+        rows.push_back({id, title, line, item.done,
+                        item.done ? QStringLiteral("Onaylandı") : QStringLiteral("Onay bekliyor"),
+                        !item.done && _plan.canPublish(item), _plan.busy().contains(id), label,
+                        QVariant::fromValue(PlanItem(item))});
+    }
+    _dayRows.setRows(std::move(rows));
+    Q_EMIT changed();
+}

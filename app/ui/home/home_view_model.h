@@ -1,0 +1,176 @@
+#pragma once
+
+#include "ui/core/plan_item.h"
+#include "ui/core/plan_view_model.h"
+#include "ui/core/rows_model.h"
+#include "ui/core/widgets/display_timer.h"
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <vector>
+
+// The home tab: the today card with its proposals for the next open posting slot and the take-back
+// countdown after an approval on it, the week strip and the picked day's list. Beyond the shared plan
+// it keeps only the picked day, the option on show and the countdown; everything else is derived.
+class HomeViewModel final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The home view model belongs to the running application.")
+    // The Instagram banner.
+    Q_PROPERTY(QString igLine READ igLine NOTIFY changed)
+    // The today card.
+    Q_PROPERTY(QString cardDay READ cardDay NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool hasSlot READ hasSlot NOTIFY changed)
+    Q_PROPERTY(bool hasItem READ hasItem NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(QString vitrinLocation READ vitrinLocation NOTIFY changed)
+    Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
+    Q_PROPERTY(PlanItem cardItem READ cardItem NOTIFY changed)
+    Q_PROPERTY(QString cardItemId READ cardItemId NOTIFY changed)
+    Q_PROPERTY(bool offered READ offered NOTIFY changed)
+    Q_PROPERTY(int countdown READ countdown NOTIFY changed)
+    Q_PROPERTY(QString previewLabel READ previewLabel NOTIFY changed)
+    Q_PROPERTY(QString takeBackWarning READ takeBackWarning NOTIFY changed)
+    Q_PROPERTY(QString approveLabel READ approveLabel NOTIFY changed)
+    Q_PROPERTY(bool approveBusy READ approveBusy NOTIFY changed)
+    Q_PROPERTY(QString optionsLine READ optionsLine NOTIFY changed)
+    Q_PROPERTY(QString pillText READ pillText NOTIFY changed)
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announce)
+    // The week strip and the day list.
+    Q_PROPERTY(QString weekSummary READ weekSummary NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* days READ days CONSTANT)
+    Q_PROPERTY(QString weekDay READ weekDay NOTIFY changed)
+    Q_PROPERTY(QString dayTitle READ dayTitle NOTIFY changed)
+    Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* dayRows READ dayRows CONSTANT)
+    Q_PROPERTY(QString dayFooter READ dayFooter NOTIFY changed)
+    Q_PROPERTY(QString dayVitrinLocation READ dayVitrinLocation NOTIFY changed)
+    Q_PROPERTY(QString dayVitrinLabel READ dayVitrinLabel NOTIFY changed)
+    Q_PROPERTY(QString dayAddLabel READ dayAddLabel NOTIFY changed)
+    Q_PROPERTY(PlanViewModel* plan READ planPointer CONSTANT)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
+public:
+    // Seconds a countdown starts from.
+    static constexpr int countFrom = 15;
+
+    // The countdown ticks on `ticker` (restarted for each second) when given, else on a timer of its own.
+    explicit HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker = nullptr);
+
+    PlanViewModel& plan() const { return _plan; }
+    PlanViewModel* planPointer() const { return &_plan; }
+
+    // ---- Derived at each read ----
+    std::optional<Slot> slot() const;
+    std::optional<Item> approved() const;
+    std::vector<Item> options() const;
+    int shownAt() const;
+    std::optional<Item> item() const;
+    bool offered() const;
+    QString dayWord() const;
+    QString title() const;
+    QString emptyText() const;
+    std::optional<int> counting() const;
+    std::vector<QString> week() const;
+    QString weekDay() const;
+
+    // Whether the slot's day has a special day that asks for no sales.
+    bool quietDay(const Slot& slot) const;
+    // "Post", "Reels", "Story", "Her tür"; empty for a kind without a word.
+    static QString kindWord(const QString& kind);
+
+    // ---- Operations ----
+    QCoro::Task<> approveHere();
+    Q_INVOKABLE void otherOption();
+    QCoro::Task<> takeBack();
+    Q_INVOKABLE void setAsking(bool asking) { _asking = asking; }
+    Q_INVOKABLE void pickDay(const QString& day);
+    bool asking() const { return _asking; }
+    // Whether the countdown's ticker runs.
+    bool ticking() const { return _ticker->isActive(); }
+
+    // The same operations started from QML and not awaited.
+    Q_INVOKABLE void approveOnCard();
+    Q_INVOKABLE void confirmTakeBack();
+    // The day list's row actions, by item id.
+    Q_INVOKABLE void approveRow(const QString& itemId);
+    Q_INVOKABLE void unplanRow(const QString& itemId);
+    // Reloads the plan (pull-to-refresh, F5); not awaited.
+    Q_INVOKABLE void refresh();
+
+    // ---- What the screen draws, composed once per change ----
+    QString igLine() const;
+    QString cardDay() const { return _card.day; }
+    bool hasSlot() const { return _card.hasSlot; }
+    bool hasItem() const { return _card.item.valid(); }
+    QString vitrinLocation() const { return _card.vitrinLocation; }
+    QVariantList badges() const { return _card.badges; }
+    PlanItem cardItem() const { return _card.item; }
+    QString cardItemId() const { return _card.item.id(); }
+    int countdown() const { return counting().value_or(-1); }
+    QString previewLabel() const { return _card.previewLabel; }
+    QString takeBackWarning() const { return _card.takeBackWarning; }
+    QString approveLabel() const { return _card.approveLabel; }
+    bool approveBusy() const;
+    QString optionsLine() const { return _card.optionsLine; }
+    QString pillText() const { return _card.pillText; }
+    QString announcement() const { return _announcement; }
+    QString weekSummary() const;
+    RowsModel* days() { return &_days; }
+    QString dayTitle() const;
+    QString dayLabel() const;
+    RowsModel* dayRows() { return &_dayRows; }
+    QString dayFooter() const;
+    QString dayVitrinLocation() const;
+    QString dayVitrinLabel() const;
+    QString dayAddLabel() const;
+    static QVariantMap texts();
+    static QVariantMap glyphs();
+
+Q_SIGNALS:
+    void changed();
+    // The countdown's start and its take-back, for screen readers; never once a second.
+    void announce();
+
+private:
+    struct Card {
+        QString day;
+        bool hasSlot = false;
+        QString vitrinLocation;
+        QVariantList badges;
+        PlanItem item;
+        QString previewLabel;
+        QString takeBackWarning;
+        QString approveLabel;
+        QString optionsLine;
+        QString pillText;
+    };
+
+    std::optional<Item> _approvedIn(const Slot& slot) const;
+    static bool _inSlot(const Item& item, const Slot& slot);
+    std::vector<Item> _optionsFor(const Slot& slot) const;
+    void _startCount(const QString& itemId, const QString& slotKey);
+    void _stopCount();
+    void _tick();
+    void _say(QString text);
+    void _notify();
+    Card _composeCard() const;
+
+    PlanViewModel& _plan;
+    DisplayTimer* _ticker;
+    std::optional<QString> _pickedDay;
+    std::optional<QString> _shownId;
+    std::optional<QString> _heldSlot;
+    std::optional<QString> _countingId;
+    int _count = 0;
+    bool _asking = false;
+    Card _card;
+    QString _announcement;
+    RowsModel _days;
+    RowsModel _dayRows;
+};

@@ -1,0 +1,81 @@
+// Renders the calendar on the fixture's fixed day, and over it the day card and the item detail
+// sheets, in light and dark, and saves PNGs to look at. Usage: takvim_sheet <output folder>
+
+#include "sheet_shot.h"
+#include "takvim_fixture.h"
+#include "ui/core/theme/app_fonts.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
+
+namespace {
+
+const char* const page = R"(
+import QtQuick
+import Quorvanel
+import QuorvanelTest
+Item {
+    TakvimScreen { anchors.fill: parent; planning: Fixture.planning }
+    SheetHost { anchors.fill: parent; planning: Fixture.planning }
+}
+)";
+
+struct Shot {
+    const char* name;
+    const char* sheet; // "", "day" or "detail"
+    const char* subject;
+    bool pictureFailed;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        qCritical("usage: takvim_sheet <output folder>");
+        return 2;
+    }
+    loadAppFonts();
+    TakvimFixture fixture;
+    qmlRegisterSingletonInstance("QuorvanelTest", 1, 0, "Fixture", &fixture);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+
+    // The test singleton may live in one engine only, so every view shares this one.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    int failures = 0;
+    const Shot shots[] = {{"calendar", "", "", false},
+                          {"day-card", "day", "2026-03-03", false},
+                          {"day-card-locked", "day", "2026-03-06", false},
+                          {"detail-waiting", "detail", "waiting", false},
+                          {"detail-approved", "detail", "approved", true}};
+    for (const bool dark : {false, true}) {
+        for (const Shot& shot : shots) {
+            fixture.restart();
+            fixture.setDark(dark);
+            const QString subject = QString::fromLatin1(shot.subject);
+            if (shot.pictureFailed) {
+                fixture.failPictures(QStringLiteral("Depolama alanı dolu."));
+                fixture.drawPicture(subject);
+            }
+            const QString name = QStringLiteral("takvim-%1-%2.png")
+                                     .arg(QString::fromLatin1(shot.name),
+                                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            const auto open = [&fixture, &shot, &subject](QQuickItem&) {
+                const QString sheet = QString::fromLatin1(shot.sheet);
+                if (sheet == u"day")
+                    fixture.planning()->details()->showDay(subject);
+                else if (sheet == u"detail")
+                    fixture.planning()->details()->showDetail(subject);
+            };
+            if (!saveSheetShot(engine, page, QSize(816, 1000), out.filePath(name), {}, open))
+                ++failures;
+        }
+    }
+    return failures;
+}
