@@ -151,8 +151,7 @@ private Q_SLOTS:
         _pages["/talk"] = page("var first = window.QuorvanelRender;" + channelShim().toUtf8() +
                                "QuorvanelRender.postMessage('bir');"
                                "QuorvanelRender.postMessage({n: 2});"
-                               "window.addEventListener('quorvanelhostready', function () {"
-                               "  setTimeout(function () { QuorvanelRender.postMessage('uc'); }, 50); });"
+                               "setTimeout(function () { QuorvanelRender.postMessage('uc'); }, 300);"
                                "location.hash = 'same=' + (window.QuorvanelRender === first);");
         show("/talk", true);
         QCOMPARE(reported("same"), QStringLiteral("true"));

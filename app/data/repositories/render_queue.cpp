@@ -112,7 +112,9 @@ QCoro::Task<> RenderQueue::_runJob(Request request) {
 }
 
 std::shared_ptr<RenderQueue::AnswerSlot> RenderQueue::_openAnswerSlot() {
-    _answer = std::make_shared<AnswerSlot>();
+    // The job waiting on the slot resumes inside the slot's own signal and may drop the last
+    // reference there: the slot goes with the event loop, never in the middle of its emission.
+    _answer = std::shared_ptr<AnswerSlot>(new AnswerSlot, [](AnswerSlot* slot) { slot->deleteLater(); });
     _answerCode.reset();
     return _answer;
 }
