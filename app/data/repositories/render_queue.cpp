@@ -81,7 +81,6 @@ QCoro::Task<> RenderQueue::_runJob(Request request) {
         Q_EMIT changed();
         const std::optional<QString> failure =
             co_await _waitForMedia(slot, request.ws, request.id, request.before);
-        _answer.reset(); // answers that come later belong to no job
         if (failure) {
             _failures[request.id] = *failure;
             if (_answerCode == u"storage_full" || _answerCode == u"quota_reached") {
@@ -98,7 +97,7 @@ QCoro::Task<> RenderQueue::_runJob(Request request) {
         qCritical("render job for an item failed unexpectedly: %s", error.what());
         _failures[request.id] = drawFailed;
     }
-    _answer.reset();
+    _answer.reset(); // answers that come later belong to no job
     // Whatever ended the job, its page's session is ended while the page is still mounted.
     if (afterJob) {
         try {

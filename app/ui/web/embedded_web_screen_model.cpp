@@ -29,7 +29,7 @@ QString EmbeddedWebScreenModel::closeIcon() const {
 QString EmbeddedWebScreenModel::state() const {
     if (_failure)
         return QStringLiteral("failed");
-    return _address ? QStringLiteral("page") : QStringLiteral("loading");
+    return _page ? QStringLiteral("page") : QStringLiteral("loading");
 }
 
 void EmbeddedWebScreenModel::open() {
@@ -38,7 +38,6 @@ void EmbeddedWebScreenModel::open() {
 
 QCoro::Task<> EmbeddedWebScreenModel::_open(QPointer<EmbeddedWebScreenModel> self) {
     self->_failure.reset();
-    self->_address.reset();
     self->_page.reset();
     self->_controls.clear();
     Q_EMIT self->changed();
@@ -48,7 +47,6 @@ QCoro::Task<> EmbeddedWebScreenModel::_open(QPointer<EmbeddedWebScreenModel> sel
         if (!self || !self->_shown)
             co_return;
         const QUrl address = auth.handoffUrl(QString::fromStdString(handoff.code), self->_next);
-        self->_address = address;
         EmbeddedWebScreenModel* screen = self;
         self->_page = self->_services.engine.buildView({
             .start = address,
@@ -117,8 +115,7 @@ void EmbeddedWebScreenModel::_closeToNative(const QString& path) {
 }
 
 void EmbeddedWebScreenModel::close() {
-    if (_shown)
-        _pop();
+    _pop();
 }
 
 void EmbeddedWebScreenModel::back() {
@@ -137,8 +134,7 @@ QCoro::Task<> EmbeddedWebScreenModel::_back(QPointer<EmbeddedWebScreenModel> sel
             co_return;
         }
     }
-    if (self->_shown)
-        self->_pop();
+    self->_pop();
 }
 
 void EmbeddedWebScreenModel::_pop() {

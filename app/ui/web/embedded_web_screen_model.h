@@ -75,7 +75,6 @@ private:
     QString _next;
     Services _services;
     EmbeddedNavigationPolicy _policy;
-    std::optional<QUrl> _address;
     std::optional<ApiFailure> _failure;
     std::unique_ptr<QObject> _page;
     QPointer<EmbeddedWebControls> _controls;

@@ -107,7 +107,6 @@ void WebView2Page::viewCreated(QObject* view) {
     if (_view || !view)
         return;
     _view = view;
-    _handlerRegistered = _hooks.channelName.has_value();
     if (_hooks.created)
         _hooks.created(*this);
 }
@@ -147,7 +146,8 @@ void WebView2Page::titleChanged(const QString& title) {
 }
 
 void WebView2Page::_bridgeCalled(const QString& handlerName, const QVariantList& arguments) {
-    if (!_handlerRegistered || handlerName != _hooks.channelName || !_hooks.onChannelMessage)
+    // The handler is there from the view's creation on, for the page's own channel only.
+    if (!_view || handlerName != _hooks.channelName || !_hooks.onChannelMessage)
         return;
     if (const auto text = channelMessageText(QJsonArray::fromVariantList(arguments)))
         _hooks.onChannelMessage(*text);

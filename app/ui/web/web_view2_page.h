@@ -84,7 +84,6 @@ private:
     WebPageHooks _hooks;
     std::unique_ptr<WebBridgeHost> _bridge;
     QPointer<QObject> _view;
-    bool _handlerRegistered = false;
     int _nextScript = 1;
     std::map<int, std::shared_ptr<PendingScript>> _scripts;
 };
