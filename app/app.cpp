@@ -10,8 +10,9 @@ AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessM
     , auth(browser, http, store,
            {.origin = settings.serviceOrigin,
             .applicationId = settings.applicationId,
-            .clientKind = settings.clientKind})
-    , api(http, auth, settings.serviceOrigin)
+            .clientKind = settings.clientKind,
+            .timeout = settings.requestTimeout})
+    , api(http, auth, settings.serviceOrigin, settings.requestTimeout)
     , plans(api)
     , connections(api, browser)
     , render(auth, plans)

@@ -30,6 +30,12 @@ QString withoutTrailingSlash(QString origin) {
     return origin;
 }
 
+std::chrono::milliseconds millisecondsOf(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return std::chrono::milliseconds(ok ? value : 0);
+}
+
 } // namespace
 
 Settings Settings::fromEnvironment(const QStringList& arguments) {
@@ -42,6 +48,8 @@ Settings Settings::fromEnvironment(const QStringList& arguments) {
         fromView(buildsettings::windowClass),
         choose(arguments, QStringLiteral("web-runtime-download"), "QUORVANEL_WEB_RUNTIME_DOWNLOAD",
                buildsettings::webRuntimeDownload),
+        millisecondsOf(
+            choose(arguments, QStringLiteral("request-timeout-ms"), "QUORVANEL_REQUEST_TIMEOUT_MS", "20000")),
     };
 }
 
@@ -56,5 +64,7 @@ std::optional<QString> Settings::problem() const {
         return QStringLiteral("WebView2 indirme adresi kabul edilmedi (%1): https ile başlayan bir adres "
                               "olmalı.")
             .arg(webRuntimeDownload);
+    if (requestTimeout <= std::chrono::milliseconds::zero())
+        return QStringLiteral("İstek süresi kabul edilmedi: milisaniye olarak pozitif bir sayı olmalı.");
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 // Deployment settings. Defaults come from the build; environment variables override them, and the
@@ -12,6 +13,9 @@ struct Settings {
     QString clientKind;    // the client-kind word agreed with the service
     QString windowClass;
     QString webRuntimeDownload; // the runtime's public download page, offered when it is missing
+    // How long one service request may take; whole-app tests shorten it to see time-outs quickly.
+    // Zero or less when the given value was not a number of milliseconds.
+    std::chrono::milliseconds requestTimeout = std::chrono::seconds(20);
 
     static Settings fromEnvironment(const QStringList& arguments = {});
 

@@ -72,6 +72,7 @@ std::optional<DemoResponse> ApiDispatch::handle(const DemoRequest& request) {
 
 DemoResponse ApiDispatch::_call(const ApiRoute& route, ApiCall& call) {
     const QString name = nameOf(route);
+    ++_world.controls.calls[name];
     if (_world.controls.takeStall(name))
         return DemoResponse::stalled();
     if (_world.controls.takeThrow(name))

@@ -3,7 +3,12 @@
 #include "demo_http.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <algorithm>
 #include <map>
 
@@ -31,10 +36,59 @@ QString challengeOf(const QString& verifier) {
     return QString::fromLatin1(hash.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
+QString digestOf(const QString& token) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(token.toLatin1(), QCryptographicHash::Sha256).toHex());
+}
+
 } // namespace
 
-AuthState::AuthState(const AuthLifetimes& lifetimes)
-    : _lifetimes(lifetimes) {}
+AuthState::AuthState(const AuthLifetimes& lifetimes, QString sessionsFile)
+    : _lifetimes(lifetimes)
+    , _sessionsFile(std::move(sessionsFile)) {
+    _loadSessions();
+}
+
+void AuthState::_loadSessions() {
+    if (_sessionsFile.isEmpty())
+        return;
+    QFile file(_sessionsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return; // the first run: nothing kept yet
+    const QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QJsonValue& entry : kept.value(QLatin1String("access")).toArray()) {
+        const QJsonObject access = entry.toObject();
+        _access[access.value(QLatin1String("digest")).toString()] = {
+            access.value(QLatin1String("user")).toString(), access.value(QLatin1String("refresh")).toString(),
+            QDateTime::fromString(access.value(QLatin1String("expires")).toString(), Qt::ISODate)};
+    }
+    for (const QJsonValue& entry : kept.value(QLatin1String("refresh")).toArray()) {
+        const QJsonObject refresh = entry.toObject();
+        _refresh[refresh.value(QLatin1String("digest")).toString()] =
+            refresh.value(QLatin1String("user")).toString();
+    }
+}
+
+void AuthState::_saveSessions() const {
+    if (_sessionsFile.isEmpty())
+        return;
+    QJsonArray access;
+    for (const auto& [digest, record] : _access)
+        access.append(QJsonObject{{QLatin1String("digest"), digest},
+                                  {QLatin1String("user"), record.userId},
+                                  {QLatin1String("refresh"), record.refreshToken},
+                                  {QLatin1String("expires"), stamp(record.expires)}});
+    QJsonArray refresh;
+    for (const auto& [digest, userId] : _refresh)
+        refresh.append(QJsonObject{{QLatin1String("digest"), digest}, {QLatin1String("user"), userId}});
+    QSaveFile file(_sessionsFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(
+        QJsonDocument(QJsonObject{{QLatin1String("access"), access}, {QLatin1String("refresh"), refresh}})
+            .toJson(QJsonDocument::Compact));
+    file.commit();
+}
 
 QString AuthState::randomToken() {
     QByteArray bytes(32, Qt::Uninitialized);
@@ -61,10 +115,12 @@ std::optional<QString> AuthState::completeSignIn(const QString& flowId, const QS
     dropExpired(_codes);
     const QString code = randomToken();
     _codes[code] = {userId, taken.challenge, now().addSecs(codeLifetimeSeconds)};
+    _secretsSeen.push_back(code);
     return code;
 }
 
 AuthTokens AuthState::exchange(const QString& code, const QString& verifier) {
+    _secretsSeen.push_back(verifier);
     const auto found = _codes.find(code);
     if (found == _codes.end())
         throw ApiError(QStringLiteral("not_authenticated"));
@@ -76,12 +132,13 @@ AuthTokens AuthState::exchange(const QString& code, const QString& verifier) {
 }
 
 AuthTokens AuthState::refresh(const QString& refreshToken) {
-    const auto found = _refresh.find(refreshToken);
+    const QString digest = digestOf(refreshToken);
+    const auto found = _refresh.find(digest);
     if (found == _refresh.end())
         throw ApiError(QStringLiteral("not_authenticated"));
     const QString userId = found->second;
     _refresh.erase(found);
-    std::erase_if(_access, [&](const auto& entry) { return entry.second.refreshToken == refreshToken; });
+    std::erase_if(_access, [&](const auto& entry) { return entry.second.refreshToken == digest; });
     return _issue(userId);
 }
 
@@ -89,29 +146,34 @@ AuthTokens AuthState::_issue(const QString& userId) {
     const QString access = randomToken();
     const QString refresh = randomToken();
     const QDateTime expires = now().addSecs(_lifetimes.access.count());
-    _access[access] = {userId, refresh, expires};
-    _refresh[refresh] = userId;
+    _access[digestOf(access)] = {userId, digestOf(refresh), expires};
+    _refresh[digestOf(refresh)] = userId;
+    _secretsSeen.push_back(access);
+    _secretsSeen.push_back(refresh);
+    _saveSessions();
     return {access.toStdString(), refresh.toStdString(), stamp(expires).toStdString(), userId.toStdString()};
 }
 
 std::optional<QString> AuthState::userForAccess(const QString& accessToken) const {
-    const auto found = _access.find(accessToken);
+    const auto found = _access.find(digestOf(accessToken));
     if (found == _access.end() || found->second.expires <= now())
         return std::nullopt;
     return found->second.userId;
 }
 
 void AuthState::signOut(const QString& accessToken) {
-    const auto found = _access.find(accessToken);
+    const auto found = _access.find(digestOf(accessToken));
     if (found == _access.end())
         return;
     _refresh.erase(found->second.refreshToken);
     _access.erase(found);
+    _saveSessions();
 }
 
 void AuthState::expireAccessTokens() {
     for (auto& entry : _access)
         entry.second.expires = now().addSecs(-1);
+    _saveSessions();
 }
 
 HandoffResult AuthState::createHandoff(const QString& userId) {
@@ -119,6 +181,7 @@ HandoffResult AuthState::createHandoff(const QString& userId) {
     const QString code = randomToken();
     const QDateTime expires = now().addSecs(handoffLifetimeSeconds);
     _handoffs[code] = {userId, expires};
+    _secretsSeen.push_back(code);
     return {code.toStdString(), stamp(expires).toStdString()};
 }
 
@@ -133,6 +196,7 @@ std::optional<QString> AuthState::useHandoff(const QString& code) {
     dropExpired(_webSessions);
     const QString sessionId = randomToken();
     _webSessions[sessionId] = {taken.userId, now().addSecs(_lifetimes.webSession.count())};
+    _secretsSeen.push_back(sessionId);
     return sessionId;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Sign-in flows, session tokens, hand-off codes and web sessions. Tokens are random and opaque;
-// they are kept only as map keys here and never written to any log.
+// they are kept only as map keys here and never written to any log. Session tokens are kept by
+// their SHA-256 only, so the sessions file (when one is given) holds nothing a client could present.
 
 #include "data/contract/account_models.h"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <vector>
 
 struct AuthLifetimes {
     std::chrono::seconds access{3600};
@@ -21,7 +23,9 @@ struct AuthLifetimes {
 
 class AuthState {
 public:
-    explicit AuthState(const AuthLifetimes& lifetimes);
+    // With a sessions file, the sessions of an earlier run are read from it and every change is
+    // written back, so a restarted service still knows its signed-in clients.
+    explicit AuthState(const AuthLifetimes& lifetimes, QString sessionsFile = {});
 
     void setAccessLifetime(std::chrono::seconds lifetime) { _lifetimes.access = lifetime; }
 
@@ -50,6 +54,10 @@ public:
 
     static QString randomToken();
 
+    // Every secret this run has handed out or been sent (codes, verifiers, tokens, hand-off codes,
+    // web session ids), for tests that check a client never leaks one.
+    const std::vector<QString>& secretsSeen() const { return _secretsSeen; }
+
 private:
     struct Flow {
         QString challenge;
@@ -75,12 +83,16 @@ private:
     };
 
     AuthTokens _issue(const QString& userId);
+    void _loadSessions();
+    void _saveSessions() const;
 
     AuthLifetimes _lifetimes;
     std::map<QString, Flow> _flows;
     std::map<QString, Code> _codes;
-    std::map<QString, Access> _access;
-    std::map<QString, QString> _refresh; // refresh token → user id
+    std::map<QString, Access> _access;   // by digest of the access token; refreshToken is a digest too
+    std::map<QString, QString> _refresh; // digest of the refresh token → user id
     std::map<QString, Handoff> _handoffs;
     std::map<QString, WebSession> _webSessions;
+    QString _sessionsFile;
+    std::vector<QString> _secretsSeen;
 };

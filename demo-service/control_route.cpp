@@ -52,6 +52,16 @@ DemoResponse control(const QString& action, const DemoRequest& request, DemoWorl
             world.options.user = *starting;
         }
         world.seed();
+    } else if (action == QLatin1String("calls")) {
+        OrderedJson calls = OrderedJson::object();
+        for (const auto& [route, count] : world.controls.calls)
+            calls[route.toStdString()] = count;
+        return DemoResponse::json(200, calls);
+    } else if (action == QLatin1String("secrets")) {
+        OrderedJson values = OrderedJson::array();
+        for (const QString& secret : world.auth.secretsSeen())
+            values.push_back(secret.toStdString());
+        return DemoResponse::json(200, OrderedJson{{"values", values}});
     } else if (action == QLatin1String("web-sessions")) {
         return DemoResponse::json(200, OrderedJson{{"open", world.auth.openWebSessions()}});
     } else {

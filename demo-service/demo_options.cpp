@@ -60,8 +60,12 @@ DemoOptions DemoOptions::fromArguments(const QStringList& arguments) {
     const QCommandLineOption stall(QStringLiteral("stall"),
                                    QStringLiteral("Never answer a route: route:count. Repeatable."),
                                    QStringLiteral("rule"));
+    const QCommandLineOption sessions(
+        QStringLiteral("sessions"),
+        QStringLiteral("Keep the sign-in sessions in this file, so a restarted service still knows them."),
+        QStringLiteral("file"));
     parser.addOptions(
-        {port, scheme, user, lifetime, signInLifetime, webSessionLifetime, latency, fail, stall});
+        {port, scheme, user, lifetime, signInLifetime, webSessionLifetime, latency, fail, stall, sessions});
     parser.process(arguments);
 
     const auto refuse = [&](const QString& message) {
@@ -107,5 +111,6 @@ DemoOptions DemoOptions::fromArguments(const QStringList& arguments) {
             refuse(QStringLiteral("--stall expects route:count"));
         options.stalls.push_back({parts[0], count});
     }
+    options.sessionsFile = parser.value(sessions);
     return options;
 }

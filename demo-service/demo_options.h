@@ -40,6 +40,7 @@ struct DemoOptions {
     std::chrono::milliseconds latency{0};
     std::vector<FailureRule> failures;
     std::vector<CountedRule> stalls;
+    QString sessionsFile; // empty: sessions live as long as the process
 
     // The options of the command line; a wrong option prints the usage and exits.
     static DemoOptions fromArguments(const QStringList& arguments);

@@ -5,7 +5,7 @@
 DemoWorld::DemoWorld(DemoOptions options_)
     : options(std::move(options_))
     , controlToken(AuthState::randomToken())
-    , auth(options.lifetimes)
+    , auth(options.lifetimes, options.sessionsFile)
     , plan(clock) {
     controls.latency = options.latency;
     controls.failures = options.failures;

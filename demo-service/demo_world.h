@@ -43,6 +43,7 @@ struct TestControls {
     std::vector<CountedRule> stalls;
     std::vector<CountedRule> throws;
     bool inviteOnly = false;
+    std::map<QString, int> calls; // how often each route was asked, by route name
 
     // The failure set for the next call of `route`, counted down.
     std::optional<FailureRule> takeFailure(const QString& route);

@@ -88,20 +88,30 @@ add_executable(e2e_browser e2e/e2e_browser.cpp)
 target_include_directories(e2e_browser PRIVATE support)
 target_link_libraries(e2e_browser PRIVATE Qt6::Network QCoro6::Network quorvanel_warnings)
 
-add_executable(test_app_e2e e2e/test_app_e2e.cpp)
-target_link_libraries(test_app_e2e PRIVATE Qt6::Test quorvanel_warnings)
-target_compile_definitions(test_app_e2e PRIVATE
-  QUORVANEL_RUNNER="$<TARGET_FILE:quorvanel_social>"
-  QUORVANEL_DEMO_SERVICE="$<TARGET_FILE:quorvanel-demo-service>"
-  QUORVANEL_E2E_BROWSER="$<TARGET_FILE:e2e_browser>")
-add_dependencies(test_app_e2e quorvanel_social quorvanel-demo-service e2e_browser)
-add_test(NAME test_app_e2e
-         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24"
-                 dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
-                 $<TARGET_FILE:test_app_e2e>)
-# Approving renders the item's picture in the web engine.
-set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 300 ENVIRONMENT
-                     "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
+# One whole-app test program: the app, the demo service and the replaced browser, under Xvfb with a
+# private keyring in a throw-away home.
+function(add_app_test name)
+  add_executable(${name} e2e/${name}.cpp e2e/app_driver.h)
+  target_link_libraries(${name} PRIVATE Qt6::Test quorvanel_warnings)
+  target_compile_definitions(${name} PRIVATE
+    QUORVANEL_RUNNER="$<TARGET_FILE:quorvanel_social>"
+    QUORVANEL_DEMO_SERVICE="$<TARGET_FILE:quorvanel-demo-service>"
+    QUORVANEL_E2E_BROWSER="$<TARGET_FILE:e2e_browser>")
+  add_dependencies(${name} quorvanel_social quorvanel-demo-service e2e_browser)
+  add_test(NAME ${name}
+           COMMAND xvfb-run -a -s "-screen 0 1400x1000x24"
+                   dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
+                   $<TARGET_FILE:${name}>)
+  # Approving renders the item's picture in the web engine.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+                       "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
+endfunction()
+
+add_app_test(test_app_e2e)
+# Faults driven through the demo service's controls.
+add_app_test(test_app_faults)
+# No secret in the app's output, the command lines or the files it writes.
+add_app_test(test_app_secrets)
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h

@@ -9,7 +9,10 @@ class DemoServiceProcess {
 public:
     explicit DemoServiceProcess(const QStringList& options = {}) {
         _process.setProgram(QStringLiteral(QUORVANEL_DEMO_SERVICE));
-        _process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
+        // A free port unless the test asks for one (to start a service again where it was).
+        _process.setArguments(options.contains(QStringLiteral("--port"))
+                                  ? options
+                                  : QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         _process.start();
         if (!_process.waitForStarted(5000))

@@ -1,5 +1,6 @@
 #include "render_queue.h"
 
+#include "app_log.h"
 #include "util/detached.h"
 
 #include <QCoroSignal>
@@ -106,6 +107,8 @@ QCoro::Task<> RenderQueue::_runJob(Request request) {
             qCritical("ending a render page's session failed: %s", error.what());
         }
     }
+    qCInfo(appLog, "render %s %s", qUtf8Printable(request.id),
+           _failures.contains(request.id) ? "failed" : "done");
     _current.reset();
     Q_EMIT changed();
 }

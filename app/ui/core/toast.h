@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_log.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -18,6 +20,8 @@ class ToastValue final : public QObject {
 public:
     const std::optional<Toast>& value() const { return _value; }
     void set(std::optional<Toast> toast) {
+        if (toast)
+            qCInfo(appLog, "toast %s", qUtf8Printable(toast->message));
         _value = std::move(toast);
         Q_EMIT changed();
     }
