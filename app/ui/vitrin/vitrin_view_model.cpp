@@ -322,15 +322,20 @@ std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const 
         if (_pass(item, filters, context))
             ranked.push_back(_ranked(std::move(item), context));
     }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [&](const Ranked& a, const Ranked& b) { return _order(a, b, filters) < 0; });
+    // Sorted by reference: an item is too large to move about.
+    std::vector<Ranked*> order;
+    order.reserve(ranked.size());
+    for (Ranked& entry : ranked)
+        order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Ranked* a, const Ranked* b) { return _order(*a, *b, filters) < 0; });
     std::vector<Item> kept;
     QSet<QString> titles;
-    for (Ranked& entry : ranked) {
-        if (titles.contains(entry.title))
+    for (Ranked* entry : order) {
+        if (titles.contains(entry->title))
             continue;
-        titles.insert(entry.title);
-        kept.push_back(std::move(entry.item));
+        titles.insert(entry->title);
+        kept.push_back(std::move(entry->item));
     }
     std::vector<std::vector<Item>> versions = _plan.versionsOfEach(kept);
     std::vector<Idea> ideas;
