@@ -183,17 +183,22 @@ void TakvimViewModel::_rebuild() {
             days.push_back(day);
         }
     }
-    std::vector<std::vector<Item>> items(days.size());
+    // Gathered and sorted by reference (an item is too large to move about), then copied once.
+    std::vector<std::vector<const Item*>> found(days.size());
     for (const Item& item : _plan.planItems()) {
         if (!item.date || item.status == ItemStatus::idea)
             continue;
-        if (const auto found = at.find(*item.date); found != at.end())
-            items[found->second].push_back(item);
+        if (const auto cell = at.find(*item.date); cell != at.end())
+            found[cell->second].push_back(&item);
     }
-    for (std::vector<Item>& day : items) {
-        std::stable_sort(day.begin(), day.end(), [](const Item& a, const Item& b) {
-            return a.time.value_or("") < b.time.value_or("");
+    std::vector<std::vector<Item>> items(days.size());
+    for (size_t i = 0; i < days.size(); ++i) {
+        std::stable_sort(found[i].begin(), found[i].end(), [](const Item* a, const Item* b) {
+            return a->time.value_or("") < b->time.value_or("");
         });
+        items[i].reserve(found[i].size());
+        for (const Item* item : found[i])
+            items[i].push_back(*item);
     }
 
     // The label is composed only when a view reads it; its place holds a stamp of what it says.
