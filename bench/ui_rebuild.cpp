@@ -12,6 +12,7 @@
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
 #include "ui/sheets/planning_screens.h"
+#include "ui/vitrin/vitrin_view_model.h"
 #include "wait.h"
 
 #include <QEventLoop>
@@ -154,6 +155,164 @@ Figures measure(bool full) {
     return {median(notify), median(shift), median(notifyWork), median(shiftWork), plan.planItems().size()};
 }
 
+// ---- The showcase ---------------------------------------------------------------------------------
+// `ideasFor` over 2,000 items on each shelf with every choice of every filter group (the slowest
+// reported), and a filter change to the showcase's next frame, the median of 20 after a warm-up.
+
+namespace showcase {
+
+// 2,000 items on the showcase shelf and 2,000 in the library, over 60 days around the fixed day; a
+// tenth of the titles repeat, every seventh item came from a design.
+void fill(PlanService& service) {
+    const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
+    const ItemStatus statuses[] = {ItemStatus::draft, ItemStatus::ready, ItemStatus::idea};
+    for (int i = 0; i < 2000; ++i) {
+        const std::optional<std::string> date =
+            i % 11 == 0 ? std::nullopt : std::optional(day(i % 60 - 10).toStdString());
+        Item vitrin = makeItem("v" + std::to_string(i), types[i % 3], date, "12:00");
+        vitrin.shelf = ItemShelf::vitrin;
+        vitrin.baseShelf = ItemBaseShelf::vitrin;
+        vitrin.onPlan = false;
+        vitrin.templateKey = "tpl_" + std::to_string(i);
+        vitrin.title = "Hazır fikir " + std::to_string(i % 1800);
+        if (i % 7 == 0)
+            vitrin.designRef = "canva:" + std::to_string(i);
+        service.lists["vitrin"].push_back(vitrin);
+
+        Item own = makeItem("l" + std::to_string(i), types[i % 3], date,
+                            date ? std::optional<std::string>("09:30") : std::nullopt, statuses[i % 3]);
+        own.done = date && i % 5 == 0;
+        own.title = "Taslağım " + std::to_string(i % 1800);
+        if (i % 7 == 0)
+            own.designRef = "canva:" + std::to_string(i);
+        service.lists["library"].push_back(own);
+    }
+}
+
+struct Figures {
+    QString slowestChoice;
+    double slowestIdeas = 0;
+    double frame = 0;
+    double frameWork = 0;
+};
+
+// The slowest `ideasFor` of every choice of every group on the shelf on view, each the best of 3.
+void slowestIdeas(const VitrinViewModel& vitrin, Figures& figures) {
+    const VitrinFilters defaults;
+    for (const FilterGroup& group : vitrin.groupsFor(defaults)) {
+        for (const auto& [value, label] : group.choices) {
+            const VitrinFilters filters = defaults.withKey(group.key, value);
+            double best = 1e9;
+            for (int run = 0; run < 3; ++run) {
+                const Clock::time_point start = Clock::now();
+                const std::vector<Idea> ideas = vitrin.ideasFor(filters);
+                best =
+                    std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            }
+            if (best > figures.slowestIdeas) {
+                figures.slowestIdeas = best;
+                figures.slowestChoice = vitrin.shelf() + u' ' + group.key + u'=' + value;
+            }
+        }
+    }
+}
+
+Figures measure(bool withDay) {
+    QNetworkAccessManager http;
+    LoopbackServer server;
+    PlanService service(server);
+    fill(service);
+    MemorySecureStore store;
+    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
+    FakeBrowser browser;
+    AuthRepository auth(browser, http, store,
+                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
+    wait(auth.restore());
+    ApiClient client(http, auth, server.origin());
+    PlanRepository plans(client);
+    ConnectionsRepository connections(client, browser);
+    RenderQueue render(auth, plans);
+    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
+                       connections, plans, render);
+    Workspace workspace{};
+    workspace.id = "w1";
+    workspace.sectorId = "cafe";
+    wait(plan.open(workspace));
+    PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    VitrinViewModel& vitrin = *planning.vitrin();
+    if (withDay)
+        vitrin.openFor(day(3), std::nullopt, std::nullopt);
+
+    Figures figures;
+    slowestIdeas(vitrin, figures);
+    vitrin.switchShelf();
+    slowestIdeas(vitrin, figures);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import Quorvanel\nVitrinScreen {}\n", QUrl(QStringLiteral("qrc:/bench.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("planning"), QVariant::fromValue(&planning)}}));
+    if (!root) {
+        qCritical() << component.errors();
+        std::exit(1);
+    }
+    QQuickView view(&engine, nullptr);
+    view.setContent(QUrl(), &component, root);
+    view.resize(900, 1000);
+    view.show();
+
+    std::atomic<Clock::rep> swapped{0};
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    std::vector<double> frames;
+    std::vector<double> works;
+    // On the library shelf: drafts only, then every status again.
+    for (int run = 0; run < 25; ++run) {
+        swapped = 0;
+        const Clock::time_point start = Clock::now();
+        vitrin.apply(VitrinFilters().withKey(u"status",
+                                             run % 2 == 0 ? QStringLiteral("draft") : QStringLiteral("any")));
+        const double work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        view.update();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (swapped != 0)
+                loop.quit();
+        });
+        poll.start(0);
+        loop.exec();
+        const double ms = std::chrono::duration<double, std::milli>(
+                              Clock::time_point(Clock::duration(swapped.load())) - start)
+                              .count();
+        QEventLoop rest;
+        QTimer::singleShot(30, &rest, &QEventLoop::quit);
+        rest.exec();
+        if (run >= 5) {
+            frames.push_back(ms);
+            works.push_back(work);
+        }
+    }
+    figures.frame = median(frames);
+    figures.frameWork = median(works);
+    return figures;
+}
+
+void report() {
+    for (const bool withDay : {false, true}) {
+        const Figures figures = measure(withDay);
+        std::printf("showcase, 2,000 items a shelf%s: slowest ideasFor %.2f ms (%s); filter change to next "
+                    "frame %.2f ms (the change %.2f ms); median of 20, target < 16 ms\n",
+                    withDay ? ", opened for a day" : "", figures.slowestIdeas,
+                    qPrintable(figures.slowestChoice), figures.frame, figures.frameWork);
+    }
+}
+
+} // namespace showcase
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +330,7 @@ int main(int argc, char** argv) {
                     "next frame %.2f ms (the rebuild %.2f ms); medians of 20, target < 16 ms\n",
                     figures.items, figures.notify, figures.notifyWork, figures.shift, figures.shiftWork);
     }
+    showcase::report();
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
     return 0;

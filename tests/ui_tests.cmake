@@ -154,3 +154,10 @@ target_link_libraries(home_sheet PRIVATE takvim_fixture qml_support app_uiplugin
 add_test(NAME screenshot_home
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:home_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_home PROPERTIES TIMEOUT 120)
+
+# The showcase over the same fixture.
+add_executable(vitrin_sheet qml/takvim/vitrin_sheet.cpp)
+target_link_libraries(vitrin_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+add_test(NAME screenshot_vitrin
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:vitrin_sheet> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screenshot_vitrin PROPERTIES TIMEOUT 120)

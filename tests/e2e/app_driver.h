@@ -239,4 +239,13 @@ inline bool queueHolds(RunningApp& app, const QString& itemId, bool holds) {
     return false;
 }
 
+// Presses Tab until a control whose name starts with `name` has the focus and presses Return
+// there; false when it was not reached.
+inline bool pressOn(RunningApp& app, const QString& name, int presses = 40) {
+    if (tabTo(app, name, presses).isNull())
+        return false;
+    press(QStringLiteral("Return"));
+    return true;
+}
+
 } // namespace e2e

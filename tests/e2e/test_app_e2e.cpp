@@ -4,6 +4,8 @@
 
 #include "app_driver.h"
 
+#include <QDateTime>
+
 using namespace e2e;
 
 class TestAppE2e : public QObject {
@@ -261,6 +263,51 @@ private Q_SLOTS:
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /web")), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("web-4-missing-runtime-dark"));
         QVERIFY2(!app.output().contains(QStringLiteral("webenginecontext")), qPrintable(app.output()));
+    }
+
+    void bringAnIdeaFromTheShowcase_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    // On the home screen the day after tomorrow holds two proposals. Taken off the plan, the day is
+    // free and offers the showcase for it; an idea brought from there is approved on that day: the
+    // showcase marks it, and it joins the share queue.
+    void bringAnIdeaFromTheShowcase() {
+        QFETCH(QString, theme);
+        DemoServiceProcess service;
+        QVERIFY(!service.origin().isEmpty());
+        QTemporaryDir scratch;
+        RunningApp app(service.origin(),
+                       signInEnvironment(theme, scratch.filePath(QStringLiteral("browser.log"))));
+        // What the app said last, where a failing step shows.
+        const auto recent = [&app] { return app.output().right(900).toLocal8Bit(); };
+        QVERIFY2(signInAndConsent(app), recent().constData());
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /")), recent().constData());
+
+        // Turkey's day, as the service has it.
+        const QString day =
+            QDateTime::currentDateTimeUtc().addSecs(3 * 3600).date().addDays(2).toString(Qt::ISODate);
+        QVERIFY2(pressOn(app, QStringLiteral("tile_") + day), recent().constData());
+        for (int taken = 0; taken < 2; ++taken) {
+            QVERIFY2(!tabTo(app, QStringLiteral("row_"), 40).isNull(), recent().constData());
+            press(QStringLiteral("Delete"));
+            QTest::qWait(1500);
+        }
+        QVERIFY2(pressOn(app, QStringLiteral("dayVitrin")), recent().constData());
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: page ")) == u"/vitrin", recent().constData());
+
+        const QString bring = tabTo(app, QStringLiteral("bring_"), 80);
+        QVERIFY2(!bring.isNull(), recent().constData());
+        screenshot(_screenshots, QStringLiteral("app-8-showcase-for-a-day-") + theme);
+        const QString itemId = bring.mid(6);
+        press(QStringLiteral("Return"));
+        QVERIFY2(queueHolds(app, itemId, true), recent().constData());
+        screenshot(_screenshots, QStringLiteral("app-9-showcase-brought-") + theme);
+
+        app.process().terminate();
+        QVERIFY(app.process().waitForFinished(5000));
     }
 
 private:

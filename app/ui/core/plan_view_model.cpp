@@ -3,8 +3,10 @@
 #include "domain/turkey_time.h"
 #include "util/detached.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -288,14 +290,14 @@ std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
     const std::string from = day.value_or(today()).toStdString();
     // Groups in the order of their first members.
     std::vector<std::pair<std::string, std::vector<const Item*>>> groups;
+    std::unordered_map<std::string, std::size_t> groupOf;
     for (const Item& item : _vitrinItems) {
-        const std::string key = item.templateKey ? "t:" + *item.templateKey : "i:" + item.id;
-        auto group =
-            std::find_if(groups.begin(), groups.end(), [&key](const auto& g) { return g.first == key; });
-        if (group == groups.end())
-            groups.push_back({key, {&item}});
+        std::string key = item.templateKey ? "t:" + *item.templateKey : "i:" + item.id;
+        const auto [found, added] = groupOf.try_emplace(key, groups.size());
+        if (added)
+            groups.push_back({std::move(key), {&item}});
         else
-            group->second.push_back(&item);
+            groups[found->second].second.push_back(&item);
     }
     std::vector<Item> result;
     for (const auto& [key, members] : groups) {
@@ -320,21 +322,37 @@ std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
 }
 
 std::vector<Item> PlanViewModel::versionsOf(const Item& item) const {
-    std::vector<Item> gathered;
+    return std::move(versionsOfEach({item}).front());
+}
+
+std::vector<std::vector<Item>> PlanViewModel::versionsOfEach(const std::vector<Item>& items) const {
+    // Every item once, in the order of its first list, as its last list has it.
+    std::vector<const Item*> gathered;
+    std::unordered_map<std::string, std::size_t> at;
     for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems}) {
         for (const Item& candidate : *list) {
-            auto same = std::find_if(gathered.begin(), gathered.end(),
-                                     [&candidate](const Item& g) { return g.id == candidate.id; });
-            if (same == gathered.end())
-                gathered.push_back(candidate);
+            const auto [found, added] = at.try_emplace(candidate.id, gathered.size());
+            if (added)
+                gathered.push_back(&candidate);
             else
-                *same = candidate;
+                gathered[found->second] = &candidate;
         }
     }
-    const QString title = lower(qs(item.title));
-    return itemsWhere(gathered, [&](const Item& candidate) {
-        return candidate.shelf == item.shelf && lower(qs(candidate.title)) == title;
-    });
+    // The same shelf and the same title, lower-cased by Turkish rules.
+    const auto key = [](const Item& item) {
+        return QString::number(static_cast<int>(item.shelf)) + u'|' + lower(qs(item.title));
+    };
+    QHash<QString, std::vector<const Item*>> byKey;
+    for (const Item* candidate : gathered)
+        byKey[key(*candidate)].push_back(candidate);
+    std::vector<std::vector<Item>> result;
+    result.reserve(items.size());
+    for (const Item& item : items) {
+        std::vector<Item>& versions = result.emplace_back();
+        for (const Item* version : byKey.value(key(item)))
+            versions.push_back(*version);
+    }
+    return result;
 }
 
 // ---- Actions --------------------------------------------------------------------------------------

@@ -88,6 +88,8 @@ public:
     std::optional<QString> pictureFailure(const Item& item) const;
     std::vector<Item> templates(std::optional<QString> day = std::nullopt) const;
     std::vector<Item> versionsOf(const Item& item) const;
+    // The versions of each of `items`, as `versionsOf` gives them, with the lists read once.
+    std::vector<std::vector<Item>> versionsOfEach(const std::vector<Item>& items) const;
 
     // ---- Actions: each completes with nothing when it did not run or failed ----
     QCoro::Task<std::optional<Item>> approve(Item item, std::optional<QString> date = std::nullopt,

@@ -11,9 +11,19 @@ int RowsModel::rowCount(const QModelIndex& parent) const {
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row& row = _rows[static_cast<size_t>(index.row())];
-    const int column = role - Qt::UserRole;
-    return column >= 0 && column < row.size() ? row[column] : QVariant();
+    return _at(index.row(), role - Qt::UserRole);
+}
+
+QVariant RowsModel::_at(int row, int column) const {
+    const Row& values = _rows[static_cast<size_t>(row)];
+    if (column < 0 || column >= values.size())
+        return {};
+    return column == _composedColumn ? _compose(row) : values[column];
+}
+
+void RowsModel::composeRole(const QByteArray& role, std::function<QVariant(int row)> compose) {
+    _composedColumn = static_cast<int>(_roles.indexOf(role));
+    _compose = std::move(compose);
 }
 
 QHash<int, QByteArray> RowsModel::roleNames() const {
@@ -48,5 +58,5 @@ QVariant RowsModel::value(int row, const QByteArray& role) const {
     const int column = static_cast<int>(_roles.indexOf(role));
     if (row < 0 || static_cast<size_t>(row) >= _rows.size() || column < 0)
         return {};
-    return _rows[static_cast<size_t>(row)].value(column);
+    return _at(row, column);
 }

@@ -2,7 +2,10 @@
 
 #include "domain/turkey_time.h"
 
+#include <QHash>
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -17,7 +20,14 @@ CellMark markOf(const PlanViewModel& plan, const QString& day, const std::vector
     return plan.specialOn(day).empty() ? CellMark::none : CellMark::special;
 }
 
-QString labelOf(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items) {
+// Folds one more value into a stamp.
+void fold(quint64& stamp, std::size_t value) {
+    stamp ^= value + 0x9e3779b97f4a7c15ULL + (stamp << 6) + (stamp >> 2);
+}
+
+} // namespace
+
+QString takvimCellLabel(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items) {
     QString label = capital(fmtLong(day)) + QStringLiteral(". ");
     QStringList names;
     for (const SpecialDay& special : plan.specialOn(day))
@@ -34,11 +44,36 @@ QString labelOf(const PlanViewModel& plan, const QString& day, const std::vector
     return label + spoken.join(QLatin1Char(' '));
 }
 
-} // namespace
+quint64 takvimCellLabelStamp(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items) {
+    // The day and today (relative day words), the lock, the special days, and what `describe` reads.
+    quint64 stamp = qHash(day);
+    fold(stamp, qHash(plan.today()));
+    fold(stamp, plan.isOff(day) ? 1 : 0);
+    for (const SpecialDay& special : plan.specialOn(day))
+        fold(stamp, std::hash<std::string>{}(special.name));
+    const std::hash<std::string> text;
+    for (const Item& item : items) {
+        fold(stamp, text(item.id));
+        fold(stamp, text(item.title));
+        fold(stamp, text(item.date.value_or(std::string())));
+        fold(stamp, text(item.time.value_or(std::string())));
+        fold(stamp, static_cast<std::size_t>(item.type));
+        fold(stamp, static_cast<std::size_t>(item.status));
+        fold(stamp, item.done ? 1 : 0);
+    }
+    return stamp;
+}
 
 TakvimCell takvimCell(const PlanViewModel& plan, const QString& day, QDate monthStart,
                       const QString& selected) {
     const std::vector<Item> items = plan.planOn(day);
+    TakvimCell cell = takvimCellShown(plan, day, items, monthStart, selected);
+    cell.label = takvimCellLabel(plan, day, items);
+    return cell;
+}
+
+TakvimCell takvimCellShown(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items,
+                           QDate monthStart, const QString& selected) {
     const QDate date = fromIso(day);
     TakvimCell cell;
     cell.day = day;
@@ -49,7 +84,6 @@ TakvimCell takvimCell(const PlanViewModel& plan, const QString& day, QDate month
     cell.mark = markOf(plan, day, items);
     if (cell.mark != CellMark::locked && items.size() >= 2)
         cell.more = QStringLiteral("+") + QString::number(items.size() - 1);
-    cell.label = labelOf(plan, day, items);
     return cell;
 }
 

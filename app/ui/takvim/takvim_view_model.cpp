@@ -7,6 +7,10 @@
 #include "ui/takvim/takvim_icons.h"
 #include "util/detached.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 QDate firstOfMonth(QDate date) {
@@ -39,6 +43,10 @@ TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
     : _plan(plan)
     , _cells({"day", "number", "inMonth", "today", "selected", "mark", "glyph", "more", "label"})
     , _queue({"section", "kind", "itemId", "time", "title", "item", "label"}) {
+    _cells.composeRole("label", [this](int row) -> QVariant {
+        const auto at = static_cast<size_t>(row);
+        return at < _cellDays.size() ? takvimCellLabel(_plan, _cellDays[at], _cellItems[at]) : QString();
+    });
     connect(&_plan, &PlanViewModel::changed, this, &TakvimViewModel::_rebuild);
     _rebuild();
 }
@@ -166,14 +174,44 @@ TakvimCell TakvimViewModel::cellOf(const QString& day) const {
 }
 
 void TakvimViewModel::_rebuild() {
-    std::vector<RowsModel::Row> cells;
+    // The items of the days on view, read in one pass over the plan, in the order `planOn` gives.
+    std::vector<QString> days;
+    std::unordered_map<std::string, size_t> at;
     for (const Week& week : weeks()) {
         for (const QString& day : week) {
-            const TakvimCell cell = cellOf(day);
-            cells.push_back({cell.day, cell.number, cell.inMonth, cell.today, cell.selected,
-                             markName(cell.mark), glyphOf(cell.mark), cell.more, cell.label});
+            at.emplace(day.toStdString(), days.size());
+            days.push_back(day);
         }
     }
+    // Gathered and sorted by reference (an item is too large to move about), then copied once.
+    std::vector<std::vector<const Item*>> found(days.size());
+    for (const Item& item : _plan.planItems()) {
+        if (!item.date || item.status == ItemStatus::idea)
+            continue;
+        if (const auto cell = at.find(*item.date); cell != at.end())
+            found[cell->second].push_back(&item);
+    }
+    std::vector<std::vector<Item>> items(days.size());
+    for (size_t i = 0; i < days.size(); ++i) {
+        std::stable_sort(found[i].begin(), found[i].end(), [](const Item* a, const Item* b) {
+            return a->time.value_or("") < b->time.value_or("");
+        });
+        items[i].reserve(found[i].size());
+        for (const Item* item : found[i])
+            items[i].push_back(*item);
+    }
+
+    // The label is composed only when a view reads it; its place holds a stamp of what it says.
+    const QDate month = view();
+    const QString picked = selected();
+    std::vector<RowsModel::Row> cells;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const TakvimCell cell = takvimCellShown(_plan, days[i], items[i], month, picked);
+        cells.push_back({cell.day, cell.number, cell.inMonth, cell.today, cell.selected, markName(cell.mark),
+                         glyphOf(cell.mark), cell.more, takvimCellLabelStamp(_plan, days[i], items[i])});
+    }
+    _cellDays = std::move(days);
+    _cellItems = std::move(items);
     _cells.setRows(std::move(cells));
 
     std::vector<RowsModel::Row> rows;

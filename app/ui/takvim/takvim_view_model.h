@@ -75,6 +75,10 @@ private:
     PlanViewModel& _plan;
     std::optional<QString> _selectedDay;
     std::optional<QDate> _viewMonth;
+    // The items of each cell of the grid, as read at the last rebuild: the cells' labels are composed from
+    // them when a view asks.
+    std::vector<QString> _cellDays;
+    std::vector<std::vector<Item>> _cellItems;
     RowsModel _cells;
     RowsModel _queue;
     QStringList _loggedQueue;

@@ -64,13 +64,44 @@ ModalPopup {
                         Repeater {
                             model: group.modelData.choices
                             delegate: B.RadioButton {
+                                id: choice
                                 required property var modelData
                                 objectName: "choice_" + group.modelData.key + "_" + modelData.value
                                 text: modelData.label
                                 checked: group.modelData.selected === modelData.value
                                 font: Theme.bodyFont(14)
+                                spacing: 10
                                 onToggled: sheet.draft = sheet.vm.withChoice(sheet.draft, group.modelData.key,
                                                                              modelData.value)
+                                indicator: Rectangle {
+                                    x: choice.leftPadding
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 20
+                                    height: 20
+                                    radius: 10
+                                    color: "transparent"
+                                    border.width: 2
+                                    border.color: choice.checked ? Theme.at.accent : Theme.at.inkSoft
+                                    Rectangle {
+                                        anchors.centerIn: parent
+                                        width: 10
+                                        height: 10
+                                        radius: 5
+                                        color: Theme.at.accent
+                                        visible: choice.checked
+                                    }
+                                }
+                                contentItem: Text {
+                                    leftPadding: choice.indicator.width + choice.spacing
+                                    text: choice.text
+                                    font: choice.font
+                                    color: Theme.at.ink
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                FocusRing {
+                                    shown: choice.visualFocus
+                                    shapeRadius: 6
+                                }
                             }
                         }
                     }

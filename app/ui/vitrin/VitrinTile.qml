@@ -107,7 +107,7 @@ FocusScope {
             font: Theme.bodyFont(13, Font.DemiBold)
         }
         OutlinedButton {
-            objectName: "bring"
+            objectName: "bring_" + tile.itemId
             visible: tile.showBring && tile.marker.length === 0
             iconGlyph: tile.planning.vitrin.glyphs.add
             text: tile.planning.vitrin.bringWords

@@ -238,8 +238,27 @@ bool VitrinViewModel::_quietDay() const {
     });
 }
 
-bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters) const {
+VitrinViewModel::Context VitrinViewModel::_context() const {
     const QString today = _plan.today();
+    return {today, addDays(today, 6), addDays(today, 29), _quietDay()};
+}
+
+VitrinViewModel::Ranked VitrinViewModel::_ranked(Item item, const Context& context) const {
+    Ranked ranked;
+    ranked.title = lower(qs(item.title));
+    // A missing date or time is written "null": after every timed item of its day, and an undated
+    // item after every dated one.
+    ranked.key = (item.date ? qs(*item.date) : QStringLiteral("null")) +
+                 (item.time ? qs(*item.time) : QStringLiteral("null"));
+    if (_targetDay)
+        ranked.distance = item.date ? std::abs(diffDays(qs(*item.date), *_targetDay)) : 9999;
+    ranked.past = dayOf(item) < context.today;
+    ranked.item = std::move(item);
+    return ranked;
+}
+
+bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters, const Context& context) const {
+    const QString& today = context.today;
     const QString d = dayOf(item);
     const QString type = wordOf(item.type);
     if (_tab != u"all" && type != _tab)
@@ -248,7 +267,7 @@ bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters) cons
     if (_targetDay && d != *_targetDay && (item.done || d < today))
         return false;
     if (_targetDay) {
-        if (item.variant == ItemVariant::memorial ? d != *_targetDay : _quietDay())
+        if (item.variant == ItemVariant::memorial ? d != *_targetDay : context.quiet)
             return false;
     }
     if (_targetType && _tab == u"all" && type != *_targetType)
@@ -277,58 +296,52 @@ bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters) cons
     if (filters.time == u"past")
         return d < today;
     if (filters.time == u"week")
-        return today <= d && d <= addDays(today, 6);
+        return today <= d && d <= context.weekEnd;
     if (filters.time == u"month")
-        return today <= d && d <= addDays(today, 29);
+        return today <= d && d <= context.monthEnd;
     return true;
 }
 
-int VitrinViewModel::_order(const Item& a, const Item& b, const VitrinFilters& filters) const {
-    if (_targetDay) {
-        const auto distance = [this](const Item& item) {
-            return item.date ? std::abs(diffDays(qs(*item.date), *_targetDay)) : 9999;
-        };
-        const int da = distance(a);
-        const int db = distance(b);
-        if (da != db)
-            return da < db ? -1 : 1;
-    }
+int VitrinViewModel::_order(const Ranked& a, const Ranked& b, const VitrinFilters& filters) const {
+    if (_targetDay && a.distance != b.distance)
+        return a.distance < b.distance ? -1 : 1;
     if (filters.sort == u"title")
-        return lower(qs(a.title)).compare(lower(qs(b.title)));
-    // A missing date or time is written "null": after every timed item of its day, and an undated
-    // item after every dated one.
-    const auto key = [](const Item& item) {
-        return (item.date ? qs(*item.date) : QStringLiteral("null")) +
-               (item.time ? qs(*item.time) : QStringLiteral("null"));
-    };
-    const QString ka = key(a);
-    const QString kb = key(b);
+        return a.title.compare(b.title);
     if (filters.sort == u"late")
-        return kb.compare(ka);
-    const QString today = _plan.today();
-    const bool pastA = dayOf(a) < today;
-    const bool pastB = dayOf(b) < today;
-    if (pastA != pastB)
-        return pastA ? 1 : -1;
+        return b.key.compare(a.key);
+    if (a.past != b.past)
+        return a.past ? 1 : -1;
     // The most recent past first.
-    return pastA ? kb.compare(ka) : ka.compare(kb);
+    return a.past ? b.key.compare(a.key) : a.key.compare(b.key);
 }
 
 std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const {
-    std::vector<Item> items = _pool();
-    std::erase_if(items, [&](const Item& item) { return !_pass(item, filters); });
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const Item& a, const Item& b) { return _order(a, b, filters) < 0; });
-    std::vector<Idea> ideas;
-    QSet<QString> titles;
-    for (Item& item : items) {
-        const QString title = lower(qs(item.title));
-        if (titles.contains(title))
-            continue;
-        titles.insert(title);
-        std::vector<Item> versions = _plan.versionsOf(item);
-        ideas.push_back(Idea{std::move(item), std::move(versions)});
+    const Context context = _context();
+    std::vector<Ranked> ranked;
+    for (Item& item : _pool()) {
+        if (_pass(item, filters, context))
+            ranked.push_back(_ranked(std::move(item), context));
     }
+    // Sorted by reference: an item is too large to move about.
+    std::vector<Ranked*> order;
+    order.reserve(ranked.size());
+    for (Ranked& entry : ranked)
+        order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Ranked* a, const Ranked* b) { return _order(*a, *b, filters) < 0; });
+    std::vector<Item> kept;
+    QSet<QString> titles;
+    for (Ranked* entry : order) {
+        if (titles.contains(entry->title))
+            continue;
+        titles.insert(entry->title);
+        kept.push_back(std::move(entry->item));
+    }
+    std::vector<std::vector<Item>> versions = _plan.versionsOfEach(kept);
+    std::vector<Idea> ideas;
+    ideas.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        ideas.push_back(Idea{std::move(kept[i]), std::move(versions[i])});
     return ideas;
 }
 

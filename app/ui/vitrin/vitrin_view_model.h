@@ -159,10 +159,27 @@ Q_SIGNALS:
 private:
     void _notify();
     void _rebuild();
+    // What every item of one `ideasFor` is measured against, worked out once.
+    struct Context {
+        QString today;
+        QString weekEnd;
+        QString monthEnd;
+        bool quiet = false;
+    };
+    // An item with what the order compares, worked out once.
+    struct Ranked {
+        Item item;
+        QString title; // lower-cased by Turkish rules
+        QString key;   // date and time, "null" for either one missing
+        int distance = 0;
+        bool past = false;
+    };
+    Context _context() const;
+    Ranked _ranked(Item item, const Context& context) const;
     std::vector<Item> _pool() const;
     bool _quietDay() const;
-    bool _pass(const Item& item, const VitrinFilters& filters) const;
-    int _order(const Item& a, const Item& b, const VitrinFilters& filters) const;
+    bool _pass(const Item& item, const VitrinFilters& filters, const Context& context) const;
+    int _order(const Ranked& a, const Ranked& b, const VitrinFilters& filters) const;
 
     PlanViewModel& _plan;
     QString _tab = QStringLiteral("all");

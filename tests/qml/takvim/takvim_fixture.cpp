@@ -104,3 +104,23 @@ void TakvimFixture::drawPicture(const QString& itemId) {
     if (const std::optional<Item> item = _s->plan.byId(itemId))
         _s->plan.retryPicture(*item);
 }
+
+void TakvimFixture::fillShowcase() {
+    const auto idea = [](const char* id, ItemType type, const char* day, const char* title) {
+        return with(titled(makeItem(id, type, day, "12:00"), title), [](Item& i) {
+            i.shelf = ItemShelf::vitrin;
+            i.baseShelf = ItemBaseShelf::vitrin;
+            i.onPlan = false;
+        });
+    };
+    _s->service.lists["vitrin"] = {
+        idea("v-spring", ItemType::post, "2026-03-03", "Bahar menüsü geldi"),
+        idea("v-latte", ItemType::reel, "2026-03-04", "Latte sanatı: kalp çizmek"),
+        idea("v-brunch", ItemType::post, "2026-03-05", "Cumartesi brunch tabağı"),
+        idea("v-tea", ItemType::story, "2026-03-05", "Çay saati anketi"),
+        with(idea("v-filter", ItemType::post, "2026-03-08", "Filtre kahve rehberi"),
+             [](Item& i) { i.designRef = "canva:filtre"; }),
+        idea("v-beans", ItemType::post, "2026-03-10", "Yeni çekirdekler tezgâhta"),
+        idea("v-quiet", ItemType::story, "2026-03-12", "Sabahın ilk fincanı")};
+    wait(_s->plan.refresh());
+}

@@ -31,6 +31,11 @@ public:
         _theme.setMode(on ? ThemeContext::Mode::dark : ThemeContext::Mode::light);
     }
     Q_INVOKABLE int requestsTo(const QString& path) const;
+    // Puts ready ideas on the showcase shelf (from the day after the fixed day on) and reloads the
+    // plan; the fixture starts with an empty showcase.
+    Q_INVOKABLE void fillShowcase();
+    // The showcase as a "/vitrin?tarih=…" address opens it.
+    Q_INVOKABLE void openShowcaseFor(const QString& day) { _planning->vitrin()->openFor(day, {}, {}); }
     // Asks for the picture of a plan item; the render page answers with the failure text set by
     // `failPictures`, or with success when none is set.
     Q_INVOKABLE void drawPicture(const QString& itemId);

@@ -112,5 +112,50 @@ Item {
             keyClick(Qt.Key_Return)
             compare(control(screen, "countLine").text, "2 içerik")
         }
+
+        function tileOf(grid, itemId) {
+            for (let i = 0; i < grid.count; ++i) {
+                const tile = grid.itemAtIndex(i)
+                if (tile && tile.itemId === itemId)
+                    return tile
+            }
+            return null
+        }
+
+        // Opened for a day: the chip names it and counts as a filter; an idea already on that day is
+        // marked, the others offer to be brought there, and one brought by keyboard is approved for it.
+        function test_dayChipAndBring() {
+            Fixture.fillShowcase()
+            Fixture.openShowcaseFor("2026-03-04")
+            const screen = open()
+            const chip = control(screen, "dayChip")
+            verify(chip.visible)
+            verify(chip.text.endsWith(" için öneriler"))
+            compare(control(screen, "filterButton").text, "Filtreler 1")
+            compare(control(screen, "countLine").text, screen.vm.ideaCount + " içerik · 1 filtre açık")
+
+            const grid = control(screen, "ideas")
+            tryVerify(() => tileOf(grid, "v-latte") !== null && tileOf(grid, "v-brunch") !== null)
+            const onTheDay = tileOf(grid, "v-latte")
+            compare(findChild(onTheDay, "marker").text, "Bu günde")
+            verify(findChild(onTheDay, "marker").visible)
+            verify(!findChild(onTheDay, "bring_v-latte").visible)
+
+            const bring = findChild(tileOf(grid, "v-brunch"), "bring_v-brunch")
+            verify(bring.visible)
+            compare(bring.text, screen.vm.bringWords)
+            verify(bring.text.endsWith(" için ekle"))
+            bring.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => { const t = tileOf(grid, "v-brunch"); return t && t.marker === "Bu günde" }, 5000)
+            verify(tileOf(grid, "v-brunch").status.startsWith("Takvimde, "))
+
+            // Removing the chip drops the day and its count.
+            chip.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            verify(!chip.visible)
+            compare(control(screen, "filterButton").text, "Filtreler")
+            verify(!findChild(tileOf(grid, "v-brunch"), "bring_v-brunch").visible)
+        }
     }
 }
