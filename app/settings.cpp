@@ -30,6 +30,13 @@ QString withoutTrailingSlash(QString origin) {
     return origin;
 }
 
+// A whole number of milliseconds from 1 to 1000; anything else gives the real second.
+int tickMs(const QString& text) {
+    bool number = false;
+    const int ms = text.toInt(&number);
+    return number && ms >= 1 && ms <= 1000 ? ms : 1000;
+}
+
 } // namespace
 
 Settings Settings::fromEnvironment(const QStringList& arguments) {
@@ -42,6 +49,7 @@ Settings Settings::fromEnvironment(const QStringList& arguments) {
         fromView(buildsettings::windowClass),
         choose(arguments, QStringLiteral("web-runtime-download"), "QUORVANEL_WEB_RUNTIME_DOWNLOAD",
                buildsettings::webRuntimeDownload),
+        tickMs(choose(arguments, QStringLiteral("countdown-tick-ms"), "QUORVANEL_COUNTDOWN_TICK_MS", "1000")),
     };
 }
 

@@ -12,6 +12,9 @@ struct Settings {
     QString clientKind;    // the client-kind word agreed with the service
     QString windowClass;
     QString webRuntimeDownload; // the runtime's public download page, offered when it is missing
+    // One second of the take-back countdown after an approval on the home card, in milliseconds.
+    // Always 1000 for users; the whole-app tests shorten it so a countdown takes no real 15 s.
+    int countdownTickMs = 1000;
 
     static Settings fromEnvironment(const QStringList& arguments = {});
 

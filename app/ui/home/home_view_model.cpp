@@ -1,5 +1,6 @@
 #include "home_view_model.h"
 
+#include "app_log.h"
 #include "domain/turkey_time.h"
 #include "ui/home/home_icons.h"
 #include "ui/sheets/start_task.h"
@@ -266,13 +267,25 @@ QCoro::Task<> HomeViewModel::approveHere() {
 
 QCoro::Task<> HomeViewModel::takeBack() {
     const auto done = approved();
-    _stopCount();
+    // The card stays on its slot until the approval is gone, rather than showing the next slot for
+    // the length of the request and coming back.
+    const std::optional<QString> held = _heldSlot;
+    _ticker->stop();
+    _countingId.reset();
     _asking = false;
-    if (!done)
+    if (!done) {
+        _heldSlot.reset();
+        _notify();
         co_return;
+    }
+    _notify();
     _say(QStringLiteral("Onay geri alınıyor."));
     auto undoing = _plan.unapprove(*done);
     co_await std::move(undoing);
+    if (held && _heldSlot == held && !_countingId) {
+        _heldSlot.reset();
+        _notify();
+    }
 }
 
 void HomeViewModel::pickDay(const QString& day) {
@@ -309,7 +322,7 @@ void HomeViewModel::_startCount(const QString& itemId, const QString& slotKey) {
     _countingId = itemId;
     _heldSlot = slotKey;
     _count = countFrom;
-    _ticker->start(1000);
+    _ticker->start(_tickMs);
     _say(QStringLiteral("Onaylandı. %1 saniye içinde geri alabilirsiniz.").arg(countFrom));
 }
 
@@ -328,7 +341,7 @@ void HomeViewModel::_tick() {
         _stopCount();
         return;
     }
-    _ticker->start(1000);
+    _ticker->start(_tickMs);
     if (_asking)
         return;
     --_count;
@@ -337,7 +350,9 @@ void HomeViewModel::_tick() {
         _stopCount();
         return;
     }
-    _notify();
+    // Only the seconds moved: everything else the screen draws is as it was.
+    _logCard();
+    Q_EMIT countdownChanged();
 }
 
 void HomeViewModel::_say(QString text) {
@@ -528,5 +543,26 @@ void HomeViewModel::_notify() {
                         QVariant::fromValue(PlanItem(item))});
     }
     _dayRows.setRows(std::move(rows));
+    _logCard();
     Q_EMIT changed();
+    Q_EMIT countdownChanged();
+}
+
+// What the card shows, by ids, each time it changes: the slot, the item, whether it is approved, and
+// the seconds left of a countdown ("home card 2026-03-03T12:00 it_1 approved 14").
+void HomeViewModel::_logCard() {
+    if (!appLog().isInfoEnabled())
+        return;
+    const auto s = slot();
+    const auto shown = item();
+    QString line = s ? s->date + u'T' + s->time : QStringLiteral("none");
+    line += u' ' + (shown ? qs(shown->id) : QStringLiteral("none"));
+    if (shown)
+        line += shown->done ? QStringLiteral(" approved") : QStringLiteral(" waiting");
+    if (const auto seconds = counting())
+        line += u' ' + QString::number(*seconds);
+    if (line == _loggedCard)
+        return;
+    _loggedCard = line;
+    qCInfo(appLog, "home card %s", qUtf8Printable(line));
 }

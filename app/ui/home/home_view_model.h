@@ -33,7 +33,7 @@ class HomeViewModel final : public QObject {
     Q_PROPERTY(PlanItem cardItem READ cardItem NOTIFY changed)
     Q_PROPERTY(QString cardItemId READ cardItemId NOTIFY changed)
     Q_PROPERTY(bool offered READ offered NOTIFY changed)
-    Q_PROPERTY(int countdown READ countdown NOTIFY changed)
+    Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
     Q_PROPERTY(QString previewLabel READ previewLabel NOTIFY changed)
     Q_PROPERTY(QString takeBackWarning READ takeBackWarning NOTIFY changed)
     Q_PROPERTY(QString approveLabel READ approveLabel NOTIFY changed)
@@ -61,6 +61,8 @@ public:
 
     // The countdown ticks on `ticker` (restarted for each second) when given, else on a timer of its own.
     explicit HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker = nullptr);
+    // How long one second of the countdown lasts (1000 ms unless a test shortens it).
+    void setTickInterval(int ms) { _tickMs = ms; }
 
     PlanViewModel& plan() const { return _plan; }
     PlanViewModel* planPointer() const { return &_plan; }
@@ -134,6 +136,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The seconds left changed; a tick that changes nothing else touches nothing else on screen.
+    void countdownChanged();
     // The countdown's start and its take-back, for screen readers; never once a second.
     void announce();
 
@@ -159,6 +163,7 @@ private:
     void _tick();
     void _say(QString text);
     void _notify();
+    void _logCard();
     Card _composeCard() const;
 
     PlanViewModel& _plan;
@@ -168,9 +173,11 @@ private:
     std::optional<QString> _heldSlot;
     std::optional<QString> _countingId;
     int _count = 0;
+    int _tickMs = 1000;
     bool _asking = false;
     Card _card;
     QString _announcement;
+    QString _loggedCard;
     RowsModel _days;
     RowsModel _dayRows;
 };

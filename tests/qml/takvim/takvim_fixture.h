@@ -30,7 +30,13 @@ public:
     Q_INVOKABLE void setDark(bool on) {
         _theme.setMode(on ? ThemeContext::Mode::dark : ThemeContext::Mode::light);
     }
+    Q_INVOKABLE void setTextScale(double scale) { _flags.setTextScale(scale); }
     Q_INVOKABLE int requestsTo(const QString& path) const;
+    // The home card's cases on the fixed day, from its 12:00 post slot: two ready library posts
+    // proposed for it ("propA", a question, and "propB", a tip), or a remembrance day on Monday that
+    // asks for no sales (nothing but memorials may be proposed; the plan starts afresh).
+    Q_INVOKABLE void addProposals();
+    Q_INVOKABLE void makeQuiet();
     // Asks for the picture of a plan item; the render page answers with the failure text set by
     // `failPictures`, or with success when none is set.
     Q_INVOKABLE void drawPicture(const QString& itemId);
@@ -46,6 +52,7 @@ private:
     Elements _elements;
     QStringList _studioPages;
     QString _pictureFailure;
+    bool _quietMonday = false;
     std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<PlanningScreens> _planning;
 };
