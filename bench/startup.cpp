@@ -14,9 +14,9 @@
 // the home screen with the plan drawn ("home drawn"), beside minimal_window's first frame. The keyring
 // must be the Secret Service of a session bus; a throw-away one, for example:
 //
-//     dbus-run-session -- sh -c 'export XDG_DATA_HOME=$(mktemp -d); \
-//         printf x | gnome-keyring-daemon --unlock --components=secrets >/dev/null; \
-//         xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/startup_bench \
+//     dbus-run-session -- sh -c 'export XDG_DATA_HOME=$(mktemp -d);
+//         printf x | gnome-keyring-daemon --unlock --components=secrets >/dev/null;
+//         xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/startup_bench
 //             build/dev/runner/quorvanel_social 5 --signed-in'
 
 #include <QCoreApplication>

@@ -163,7 +163,8 @@ struct HomeFigures {
     double notify = 0;     // plan notification to the next frame on screen
     double notifyWork = 0; // of which the rebuild, before the frame is asked for
     double notifyRender = 0;
-    double tick = 0; // a countdown tick to its frame on screen
+    double homeModel = 0; // of the rebuild, the home view model's own
+    double tick = 0;      // a countdown tick to its frame on screen
     double tickRender = 0;
     int ticks = 0;
     int wholeRebuilds = 0; // full notifications during the countdowns, their start and end included
@@ -205,6 +206,13 @@ HomeFigures measureHome() {
     PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
     HomeViewModel& home = *planning.home();
     home.setTickInterval(100);
+    // Where a plan notification's time goes: every planning view model follows the plan, the
+    // calendar's first, then the home's.
+    Clock::time_point calendarDone;
+    Clock::time_point homeDone;
+    QObject::connect(planning.takvim(), &TakvimViewModel::changed, &home,
+                     [&calendarDone] { calendarDone = Clock::now(); });
+    QObject::connect(&home, &HomeViewModel::changed, &home, [&homeDone] { homeDone = Clock::now(); });
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -220,6 +228,8 @@ HomeFigures measureHome() {
     view.setContent(QUrl(), &component, root);
     view.resize(816, 756);
     view.show();
+    QObject::connect(&home, &HomeViewModel::changed, &home,
+                     [&homeDrawnAgain] { homeDrawnAgain = Clock::now(); });
 
     // The swap of each frame, and how long its rendering took (both on the render thread).
     std::atomic<Clock::rep> swapped{0};
@@ -257,6 +267,10 @@ HomeFigures measureHome() {
     std::vector<double> notify;
     std::vector<double> notifyWork;
     std::vector<double> notifyRender;
+    std::vector<double> homeModel;
+    const auto between = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
     for (int run = 0; run < 25; ++run) {
         swapped = 0;
         const Clock::time_point start = Clock::now();
@@ -268,6 +282,7 @@ HomeFigures measureHome() {
             notify.push_back(ms(swapped - start.time_since_epoch().count()));
             notifyWork.push_back(work);
             notifyRender.push_back(ms(renderTook));
+            homeModel.push_back(between(calendarDone, homeDone));
         }
         settle(30);
     }
@@ -320,15 +335,9 @@ HomeFigures measureHome() {
         counting = false;
         settle(50);
     }
-    return {median(notify),
-            median(notifyWork),
-            median(notifyRender),
-            median(tick),
-            median(tickRender),
-            static_cast<int>(tick.size()),
-            whole,
-            rows,
-            plan.planItems().size()};
+    return {median(notify), median(notifyWork),     median(notifyRender),          median(homeModel),
+            median(tick),   median(tickRender),     static_cast<int>(tick.size()), whole,
+            rows,           plan.planItems().size()};
 }
 
 } // namespace
@@ -349,9 +358,11 @@ int main(int argc, char** argv) {
                     figures.items, figures.notify, figures.notifyWork, figures.shift, figures.shiftWork);
     }
     const HomeFigures home = measureHome();
-    std::printf("home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, its "
-                "render %.2f ms); median of 20, target < 16 ms\n",
-                home.items, home.notify, home.notifyWork, home.notifyRender);
+    std::printf("home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, of "
+                "which the home view model %.2f ms and the home screen's bindings %.2f ms; the render %.2f "
+                "ms); median of 20, target < 16 ms\n",
+                home.items, home.notify, home.notifyWork, home.homeModel, home.homeBindings,
+                home.notifyRender);
     std::printf("home countdown: %d ticks, tick to frame %.2f ms (render %.2f ms), median; whole-screen "
                 "notifications %d (the end of each of 2 countdowns), week tiles and day rows changed %d\n",
                 home.ticks, home.tick, home.tickRender, home.wholeRebuilds, home.rowsTouched);

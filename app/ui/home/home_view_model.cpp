@@ -64,20 +64,31 @@ HomeViewModel::HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker)
 
 // ---- Derived values --------------------------------------------------------------------------------
 
-bool HomeViewModel::_inSlot(const Item& item, const Slot& slot) {
-    if (!item.date || !item.time || qs(*item.date) != slot.date)
-        return false;
-    const QString time = qs(*item.time);
-    return slot.time <= time && time < slot.until;
+// The slot's bounds in the items' own text form, so the plan's items are compared without a copy.
+HomeViewModel::SlotBounds::SlotBounds(const Slot& slot)
+    : date(slot.date.toStdString())
+    , from(slot.time.toStdString())
+    , until(slot.until.toStdString()) {}
+
+bool HomeViewModel::_inSlot(const Item& item, const SlotBounds& bounds) {
+    return item.date && item.time && *item.date == bounds.date && bounds.from <= *item.time &&
+           *item.time < bounds.until;
 }
 
+bool HomeViewModel::_fills(const Item& item, const Slot& slot, const SlotBounds& bounds) {
+    if (!item.done || item.removedAt || !_inSlot(item, bounds))
+        return false;
+    return slot.kind == u"any" ||
+           (item.type != ItemType::unknown && slot.kind == QString::fromLatin1(wire::wire(item.type)));
+}
+
+// The first approved item still on the plan in the slot whose type fits it. It walks the plan in
+// place: it is read for many slots at every change.
 std::optional<Item> HomeViewModel::_approvedIn(const Slot& slot) const {
-    for (Item& item : _plan.scheduled()) {
-        if (!_inSlot(item, slot))
-            continue;
-        if (slot.kind == u"any" ||
-            (item.type != ItemType::unknown && slot.kind == QString::fromLatin1(wire::wire(item.type))))
-            return std::move(item);
+    const SlotBounds bounds(slot);
+    for (const Item& item : _plan.planItems()) {
+        if (_fills(item, slot, bounds))
+            return item;
     }
     return std::nullopt;
 }
@@ -92,8 +103,18 @@ std::optional<Slot> HomeViewModel::slot() const {
                 return held;
         }
     }
+    // Only the approved items on the slots' days can fill one; the plan is walked once for them.
+    const std::string first = all.front().date.toStdString();
+    const std::string last = all.back().date.toStdString();
+    std::vector<const Item*> approved;
+    for (const Item& item : _plan.planItems()) {
+        if (item.done && !item.removedAt && item.date && first <= *item.date && *item.date <= last)
+            approved.push_back(&item);
+    }
     for (const Slot& open : all) {
-        if (!_approvedIn(open))
+        const SlotBounds bounds(open);
+        if (std::none_of(approved.begin(), approved.end(),
+                         [&](const Item* item) { return _fills(*item, open, bounds); }))
             return open;
     }
     return all.front();

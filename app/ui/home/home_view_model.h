@@ -156,7 +156,15 @@ private:
     };
 
     std::optional<Item> _approvedIn(const Slot& slot) const;
-    static bool _inSlot(const Item& item, const Slot& slot);
+    struct SlotBounds {
+        explicit SlotBounds(const Slot& slot);
+        std::string date;
+        std::string from;
+        std::string until;
+    };
+    static bool _inSlot(const Item& item, const SlotBounds& bounds);
+    // Approved, still on the plan, in the slot and of a type the slot takes.
+    static bool _fills(const Item& item, const Slot& slot, const SlotBounds& bounds);
     std::vector<Item> _optionsFor(const Slot& slot) const;
     void _startCount(const QString& itemId, const QString& slotKey);
     void _stopCount();
