@@ -228,8 +228,6 @@ HomeFigures measureHome() {
     view.setContent(QUrl(), &component, root);
     view.resize(816, 756);
     view.show();
-    QObject::connect(&home, &HomeViewModel::changed, &home,
-                     [&homeDrawnAgain] { homeDrawnAgain = Clock::now(); });
 
     // The swap of each frame, and how long its rendering took (both on the render thread).
     std::atomic<Clock::rep> swapped{0};
@@ -359,10 +357,9 @@ int main(int argc, char** argv) {
     }
     const HomeFigures home = measureHome();
     std::printf("home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, of "
-                "which the home view model %.2f ms and the home screen's bindings %.2f ms; the render %.2f "
-                "ms); median of 20, target < 16 ms\n",
-                home.items, home.notify, home.notifyWork, home.homeModel, home.homeBindings,
-                home.notifyRender);
+                "which the home view model's own %.2f ms, the rest the calendar's and the showcase's view "
+                "models; the render %.2f ms); median of 20, target < 16 ms\n",
+                home.items, home.notify, home.notifyWork, home.homeModel, home.notifyRender);
     std::printf("home countdown: %d ticks, tick to frame %.2f ms (render %.2f ms), median; whole-screen "
                 "notifications %d (the end of each of 2 countdowns), week tiles and day rows changed %d\n",
                 home.ticks, home.tick, home.tickRender, home.wholeRebuilds, home.rowsTouched);
