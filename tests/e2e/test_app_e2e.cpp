@@ -366,10 +366,11 @@ private Q_SLOTS:
         QVERIFY2(!tabTo(app, QStringLiteral("approveHere")).isNull(), qPrintable(app.output()));
         app.skipPending();
         press(QStringLiteral("Return"));
-        // The plan reloads with the approval before the countdown starts on it.
+        // The plan reloads with the approval before the countdown starts on it: the card may show
+        // the next slot for that moment.
         do
             shown = card();
-        while (shown.size() == 3);
+        while (shown.size() != 4 && shown.size() > 1);
         QCOMPARE(shown, (QStringList{slot, itemId, QStringLiteral("approved"), QStringLiteral("15")}));
         QCOMPARE(card(), (QStringList{slot, itemId, QStringLiteral("approved"), QStringLiteral("14")}));
         QCOMPARE(card(), (QStringList{slot, itemId, QStringLiteral("approved"), QStringLiteral("13")}));
@@ -405,7 +406,7 @@ private Q_SLOTS:
         press(QStringLiteral("Return"));
         do
             shown = card();
-        while (shown.size() == 3);
+        while (shown.size() != 4 && shown.size() > 1);
         QList<int> seconds;
         for (; shown.value(3).toInt() > 0; shown = card())
             seconds << shown.value(3).toInt();
