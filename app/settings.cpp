@@ -36,6 +36,13 @@ std::chrono::milliseconds millisecondsOf(const QString& text) {
     return std::chrono::milliseconds(ok ? value : 0);
 }
 
+// A whole number of milliseconds from 1 to 1000; anything else gives the real second.
+int tickMs(const QString& text) {
+    bool number = false;
+    const int ms = text.toInt(&number);
+    return number && ms >= 1 && ms <= 1000 ? ms : 1000;
+}
+
 } // namespace
 
 Settings Settings::fromEnvironment(const QStringList& arguments) {
@@ -50,6 +57,7 @@ Settings Settings::fromEnvironment(const QStringList& arguments) {
                buildsettings::webRuntimeDownload),
         millisecondsOf(
             choose(arguments, QStringLiteral("request-timeout-ms"), "QUORVANEL_REQUEST_TIMEOUT_MS", "20000")),
+        tickMs(choose(arguments, QStringLiteral("countdown-tick-ms"), "QUORVANEL_COUNTDOWN_TICK_MS", "1000")),
     };
 }
 

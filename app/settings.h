@@ -16,6 +16,9 @@ struct Settings {
     // How long one service request may take; whole-app tests shorten it to see time-outs quickly.
     // Zero or less when the given value was not a number of milliseconds.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(20);
+    // One second of the take-back countdown after an approval on the home card, in milliseconds.
+    // Always 1000 for users; the whole-app tests shorten it so a countdown takes no real 15 s.
+    int countdownTickMs = 1000;
 
     static Settings fromEnvironment(const QStringList& arguments = {});
 

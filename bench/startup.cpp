@@ -8,9 +8,26 @@
 //     startup_bench <runner> [runs=5]
 //
 // Exits non-zero only when a start cannot be measured; missed targets are reported, not failed.
+//
+// With --signed-in it measures a signed-in start instead: a demo service of its own on loopback, the
+// demo user signed in once and her session put in the keyring, then from exec to the first frame of
+// the home screen with the plan drawn ("home drawn"), beside minimal_window's first frame. The keyring
+// must be the Secret Service of a session bus; a throw-away one, for example:
+//
+//     dbus-run-session -- sh -c 'export XDG_DATA_HOME=$(mktemp -d);
+//         printf x | gnome-keyring-daemon --unlock --components=secrets >/dev/null;
+//         xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/startup_bench
+//             build/dev/runner/quorvanel_social 5 --signed-in'
 
 #include <QCoreApplication>
 #include <QDir>
+#ifdef QUORVANEL_SIGNED_IN_START
+#include "data/contract/account_models.h"
+#include "data/contract/routes.h"
+#include "data/services/secure_store.h"
+#include "demo_service_process.h"
+#include "demo_session.h"
+#endif
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -33,7 +50,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr char marker[] = "first frame drawn";
+constexpr char firstFrame[] = "first frame drawn";
+constexpr char homeDrawn[] = "home drawn";
+constexpr double signedInRatioTarget = 1.6;
 constexpr auto firstFrameTimeout = std::chrono::seconds(30);
 constexpr double frameRatioTarget = 1.3;
 constexpr double rssDifferenceTargetMb = 40.0;
@@ -47,6 +66,7 @@ struct Program {
     const char* label;
     std::string path;
     std::vector<Sample> samples;
+    const char* marker = firstFrame;
 };
 
 double milliseconds(Clock::duration duration) {
@@ -85,7 +105,8 @@ rusage stop(pid_t pid) {
     return usage;
 }
 
-std::optional<Sample> startOnce(const std::string& path, std::vector<std::string>& environment) {
+std::optional<Sample> startOnce(const std::string& path, std::vector<std::string>& environment,
+                                const char* marker) {
     // Everything the child needs is made before fork: only async-signal-safe calls may follow it.
     std::string program = path;
     char* const argv[] = {program.data(), nullptr};
@@ -166,22 +187,96 @@ const char* verdict(bool met) {
     return met ? "PASS" : "MISS";
 }
 
+#ifdef QUORVANEL_SIGNED_IN_START
+
+// A demo service of this run with the demo user's session in the keyring and her newest terms
+// accepted, so the app opens straight on the home screen.
+class SignedInService {
+public:
+    SignedInService() {
+        if (_service.origin().isEmpty()) {
+            _problem = "the demo service did not start";
+            return;
+        }
+        QNetworkAccessManager http;
+        demo::Session session(http, _service.origin());
+        wait(session.auth.signIn());
+        if (session.externalBrowser.opened.empty()) {
+            _problem = "the sign-in did not open its page";
+            return;
+        }
+        const BrowserAnswer start = session.web.get(session.externalBrowser.opened.back());
+        const BrowserAnswer chosen =
+            session.web.get(QUrl(_service.origin() + start.linkWithId(QStringLiteral("devam"))));
+        if (!wait(session.auth.handleLink(QUrl(QString::fromLatin1(chosen.location))))) {
+            _problem = "the sign-in link was refused";
+            return;
+        }
+        const auto documents = session.get<LegalDocumentList>(routes::legalDocuments).data;
+        std::vector<std::int64_t> ids;
+        for (const auto& document : documents)
+            ids.push_back(document.id);
+        const ApiRequest accept{.body = wire::toJson(AcceptLegalBody{ids})};
+        wait(session.api.send(routes::meAcceptLegal, accept));
+
+        const QString applicationId = qEnvironmentVariable("QUORVANEL_APPLICATION_ID", demo::scheme);
+        PluginSecureStore keyring(applicationId);
+        try {
+            for (const auto& [key, value] : session.store.values)
+                wait(keyring.write(key, value));
+        } catch (const SecureStoreError& error) {
+            _problem = std::string("the keyring refused the session: ") + error.what();
+        }
+    }
+
+    // Empty when the app can start signed in against `origin`.
+    const std::string& problem() const { return _problem; }
+    QString origin() const { return _service.origin(); }
+
+private:
+    DemoServiceProcess _service;
+    std::string _problem;
+};
+
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
-    if (argc < 2 || argc > 3 || runs < 1) {
-        std::fprintf(stderr, "usage: startup_bench <runner> [runs=5]\n");
+    QStringList arguments = QCoreApplication::arguments();
+    const bool signedIn = arguments.removeAll(QStringLiteral("--signed-in")) > 0;
+    const int runs = arguments.size() > 2 ? arguments[2].toInt() : 5;
+    if (arguments.size() < 2 || arguments.size() > 3 || runs < 1) {
+        std::fprintf(stderr, "usage: startup_bench <runner> [runs=5] [--signed-in]\n");
         return 2;
     }
 
     std::vector<Program> programs{
-        {"app", argv[1], {}},
+        {"app", arguments[1].toStdString(), {}, signedIn ? homeDrawn : firstFrame},
         {"minimal",
          QDir(QCoreApplication::applicationDirPath()).filePath("minimal_window").toStdString(),
          {}},
     };
+    std::vector<std::string> environment = childEnvironment();
+#ifdef QUORVANEL_SIGNED_IN_START
+    std::optional<SignedInService> service;
+    if (signedIn) {
+        service.emplace();
+        if (!service->problem().empty()) {
+            std::fprintf(stderr, "no signed-in start: %s\n", service->problem().c_str());
+            return 1;
+        }
+        environment.push_back("QUORVANEL_SERVICE_ORIGIN=" + service->origin().toStdString());
+        std::printf("signed in against the demo service at %s; the app is timed to \"%s\"\n",
+                    qPrintable(service->origin()), homeDrawn);
+    }
+#else
+    if (signedIn) {
+        std::fprintf(stderr, "--signed-in needs a build with the tests (the demo service)\n");
+        return 2;
+    }
+#endif
     for (const Program& program : programs) {
         if (access(program.path.c_str(), X_OK) != 0) {
             std::fprintf(stderr, "%s: not an executable program\n", program.path.c_str());
@@ -190,10 +285,9 @@ int main(int argc, char** argv) {
         std::printf("%-8s %s\n", program.label, program.path.c_str());
     }
 
-    std::vector<std::string> environment = childEnvironment();
     for (Program& program : programs) {
         for (int run = 1; run <= runs; ++run) {
-            const std::optional<Sample> sample = startOnce(program.path, environment);
+            const std::optional<Sample> sample = startOnce(program.path, environment, program.marker);
             if (!sample)
                 return 1;
             std::printf("%-8s run %d/%d: first frame %7.1f ms, peak RSS %6.1f MB\n", program.label, run, runs,
@@ -212,8 +306,10 @@ int main(int argc, char** argv) {
         medianOf(programs[0], &Sample::firstFrameMs) / medianOf(programs[1], &Sample::firstFrameMs);
     const double rssDifference =
         medianOf(programs[0], &Sample::peakRssMb) - medianOf(programs[1], &Sample::peakRssMb);
-    std::printf("\nfirst frame, app / minimal: %.2f (target <= %.1f)  %s\n", frameRatio, frameRatioTarget,
-                verdict(frameRatio <= frameRatioTarget));
+    const double ratioTarget = signedIn ? signedInRatioTarget : frameRatioTarget;
+    std::printf("\n%s, app / minimal: %.2f (target <= %.1f)  %s\n",
+                signedIn ? "home with the plan drawn against first frame" : "first frame", frameRatio,
+                ratioTarget, verdict(frameRatio <= ratioTarget));
     std::printf("peak RSS, app - minimal:    %.1f MB (target <= %.0f MB)  %s\n", rssDifference,
                 rssDifferenceTargetMb, verdict(rssDifference <= rssDifferenceTargetMb));
     return 0;

@@ -1,6 +1,8 @@
 // Times the calendar screen from a change to its next frame on screen: a plan notification, and
 // `shift` to another month (back and forth), each the median of 20 after a warm-up. Runs once with
-// a plan of 2,000 items and once with an empty plan. Needs a display (e.g. Xvfb):
+// a plan of 2,000 items and once with an empty plan. Then the home screen with the same 2,000 items:
+// a plan notification to its next frame, and the frames of the take-back countdown; and the showcase
+// (see its block). Needs a display (e.g. Xvfb):
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/ui_rebuild
 
@@ -11,6 +13,7 @@
 #include "ui/core/theme/platform_flags.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
+#include "ui/home/home_view_model.h"
 #include "ui/sheets/planning_screens.h"
 #include "ui/vitrin/vitrin_view_model.h"
 #include "wait.h"
@@ -313,6 +316,187 @@ void report() {
 
 } // namespace showcase
 
+// ---- The home screen --------------------------------------------------------------------------------
+
+struct HomeFigures {
+    double notify = 0;     // plan notification to the next frame on screen
+    double notifyWork = 0; // of which the rebuild, before the frame is asked for
+    double notifyRender = 0;
+    double homeModel = 0; // of the rebuild, the home view model's own
+    double tick = 0;      // a countdown tick to its frame on screen
+    double tickRender = 0;
+    int ticks = 0;
+    int wholeRebuilds = 0; // full notifications during the countdowns, their start and end included
+    int rowsTouched = 0;   // week tiles and day rows changed by the countdowns
+    std::size_t items = 0;
+};
+
+// Times the home screen over the 2,000-item plan. The countdown's seconds are 100 ms long here; each
+// tick's frame is timed from the tick, with its render time, and the signals of everything else the
+// screen draws are counted while the countdowns run.
+HomeFigures measureHome() {
+    QNetworkAccessManager http;
+    LoopbackServer server;
+    PlanService service(server);
+    fillPlan(service);
+    // Ready library items of each type for the card to propose, slot after slot.
+    const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
+    for (int i = 0; i < 30; ++i) {
+        Item draft = makeItem("d" + std::to_string(i), types[i % 3]);
+        draft.title = "Öneri " + std::to_string(i);
+        service.lists["library"].push_back(draft);
+    }
+    MemorySecureStore store;
+    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
+    FakeBrowser browser;
+    AuthRepository auth(browser, http, store,
+                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
+    wait(auth.restore());
+    ApiClient client(http, auth, server.origin());
+    PlanRepository plans(client);
+    ConnectionsRepository connections(client, browser);
+    RenderQueue render(auth, plans);
+    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
+                       connections, plans, render);
+    Workspace workspace{};
+    workspace.id = "w1";
+    workspace.sectorId = "cafe";
+    wait(plan.open(workspace));
+    PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    HomeViewModel& home = *planning.home();
+    home.setTickInterval(100);
+    // Where a plan notification's time goes: every planning view model follows the plan, the
+    // calendar's first, then the home's.
+    Clock::time_point calendarDone;
+    Clock::time_point homeDone;
+    QObject::connect(planning.takvim(), &TakvimViewModel::changed, &home,
+                     [&calendarDone] { calendarDone = Clock::now(); });
+    QObject::connect(&home, &HomeViewModel::changed, &home, [&homeDone] { homeDone = Clock::now(); });
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import Quorvanel\nHomeScreen {}\n", QUrl(QStringLiteral("qrc:/bench-home.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("planning"), QVariant::fromValue(&planning)}}));
+    if (!root) {
+        qCritical() << component.errors();
+        std::exit(1);
+    }
+    QQuickView view(&engine, nullptr);
+    view.setContent(QUrl(), &component, root);
+    view.resize(816, 756);
+    view.show();
+
+    // The swap of each frame, and how long its rendering took (both on the render thread).
+    std::atomic<Clock::rep> swapped{0};
+    std::atomic<Clock::rep> renderStart{0};
+    std::atomic<Clock::rep> renderTook{0};
+    QObject::connect(
+        &view, &QQuickWindow::beforeRendering, &view,
+        [&renderStart] { renderStart = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::afterRendering, &view,
+        [&renderStart, &renderTook] { renderTook = Clock::now().time_since_epoch().count() - renderStart; },
+        Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    const auto ms = [](Clock::rep ticks) {
+        return std::chrono::duration<double, std::milli>(Clock::duration(ticks)).count();
+    };
+    const auto settle = [](int msToRest) {
+        QEventLoop rest;
+        QTimer::singleShot(msToRest, &rest, &QEventLoop::quit);
+        rest.exec();
+    };
+    const auto untilSwapped = [&swapped] {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (swapped != 0)
+                loop.quit();
+        });
+        poll.start(0);
+        loop.exec();
+    };
+
+    std::vector<double> notify;
+    std::vector<double> notifyWork;
+    std::vector<double> notifyRender;
+    std::vector<double> homeModel;
+    const auto between = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    for (int run = 0; run < 25; ++run) {
+        swapped = 0;
+        const Clock::time_point start = Clock::now();
+        Q_EMIT plan.changed();
+        const double work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        view.update();
+        untilSwapped();
+        if (run >= 5) {
+            notify.push_back(ms(swapped - start.time_since_epoch().count()));
+            notifyWork.push_back(work);
+            notifyRender.push_back(ms(renderTook));
+            homeModel.push_back(between(calendarDone, homeDone));
+        }
+        settle(30);
+    }
+
+    // Two countdowns: approve the card's proposal and let the seconds run out; the card then moves
+    // on to the next open slot and its proposal is approved in turn.
+    // Counted from the start of each countdown to its end (the end's own notification included).
+    bool counting = false;
+    int whole = 0;
+    int rows = 0;
+    QObject::connect(&home, &HomeViewModel::changed, &view, [&] { whole += counting ? 1 : 0; });
+    for (auto* model : {home.days(), home.dayRows()})
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &view,
+                         [&](const QModelIndex& from, const QModelIndex& to) {
+                             rows += counting ? to.row() - from.row() + 1 : 0;
+                         });
+    std::atomic<Clock::rep> tickedAt{0};
+    std::vector<double> tick;
+    std::vector<double> tickRender;
+    QObject::connect(&home, &HomeViewModel::countdownChanged, &view, [&] {
+        if (home.countdown() > 0 && home.countdown() < HomeViewModel::countFrom)
+            tickedAt = Clock::now().time_since_epoch().count();
+    });
+    // Read only once the countdowns are over.
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&] {
+            const Clock::rep at = tickedAt.exchange(0);
+            if (at == 0)
+                return;
+            tick.push_back(ms(Clock::now().time_since_epoch().count() - at));
+            tickRender.push_back(ms(renderTook));
+        },
+        Qt::DirectConnection);
+    for (int countdown = 0; countdown < 2; ++countdown) {
+        if (!home.offered()) {
+            std::fprintf(stderr, "the home card has nothing to approve\n");
+            std::exit(1);
+        }
+        wait(home.approveHere());
+        counting = true;
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (home.countdown() < 0)
+                loop.quit();
+        });
+        poll.start(5);
+        loop.exec();
+        counting = false;
+        settle(50);
+    }
+    return {median(notify), median(notifyWork),     median(notifyRender),          median(homeModel),
+            median(tick),   median(tickRender),     static_cast<int>(tick.size()), whole,
+            rows,           plan.planItems().size()};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -331,6 +515,15 @@ int main(int argc, char** argv) {
                     figures.items, figures.notify, figures.notifyWork, figures.shift, figures.shiftWork);
     }
     showcase::report();
+    const HomeFigures home = measureHome();
+    std::printf("home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, of "
+                "which the home view model's own %.2f ms, the rest the calendar's and the showcase's view "
+                "models; the render %.2f ms); median of 20, target < 16 ms\n",
+                home.items, home.notify, home.notifyWork, home.homeModel, home.notifyRender);
+    std::printf("home countdown: %d ticks, tick to frame %.2f ms (render %.2f ms), median; whole-screen "
+                "notifications %d (the end of each of 2 countdowns), week tiles and day rows changed %d\n",
+                home.ticks, home.tick, home.tickRender, home.wholeRebuilds, home.rowsTouched);
+
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
     return 0;

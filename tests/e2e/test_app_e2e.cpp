@@ -116,6 +116,96 @@ private Q_SLOTS:
         QVERIFY(app.process().waitForFinished(5000));
     }
 
+    void approveAndTakeBackOnTheHomeCard_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    // The home tab's card proposes an item for the next open slot. By keyboard: "Onayla" starts the
+    // take-back countdown; "Geri al" holds it while it asks, and confirming puts the item back to
+    // waiting. Approved again, the countdown runs out and the card moves on to the next open slot.
+    // The app's countdown ticks every 400 ms here instead of every second.
+    void approveAndTakeBackOnTheHomeCard() {
+        QFETCH(QString, theme);
+        DemoServiceProcess service;
+        QVERIFY(!service.origin().isEmpty());
+        QTemporaryDir scratch;
+        QStringList environment = signInEnvironment(theme, scratch.filePath(QStringLiteral("browser.log")));
+        environment << QStringLiteral("QUORVANEL_COUNTDOWN_TICK_MS=400");
+        RunningApp app(service.origin(), environment);
+        QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
+
+        // "home card <slot> <item> waiting|approved [seconds left]"
+        const auto card = [&app](int timeoutMs = 20000) {
+            return app.nextLine(QStringLiteral("quorvanel.app: home card "), timeoutMs).split(u' ');
+        };
+        QStringList shown = card();
+        while (shown.value(2) != u"waiting" && !shown.value(0).isEmpty())
+            shown = card();
+        QVERIFY2(shown.value(2) == u"waiting", qPrintable(app.output()));
+        const QString slot = shown.value(0);
+        const QString itemId = shown.value(1);
+        screenshot(_screenshots, QStringLiteral("home-1-proposal-") + theme);
+
+        QVERIFY2(!tabTo(app, QStringLiteral("approveHere")).isNull(), qPrintable(app.output()));
+        app.skipPending();
+        press(QStringLiteral("Return"));
+        // The plan reloads with the approval before the countdown starts on it: the card may show
+        // the next slot for that moment.
+        do
+            shown = card();
+        while (shown.size() != 4 && shown.size() > 1);
+        QCOMPARE(shown, (QStringList{slot, itemId, QStringLiteral("approved"), QStringLiteral("15")}));
+        QCOMPARE(card(), (QStringList{slot, itemId, QStringLiteral("approved"), QStringLiteral("14")}));
+        QCOMPARE(card(), (QStringList{slot, itemId, QStringLiteral("approved"), QStringLiteral("13")}));
+        screenshot(_screenshots, QStringLiteral("home-2-countdown-") + theme);
+
+        // Asking holds the countdown; confirming takes the approval back. "Geri al" stands where
+        // "Onayla" was, just before the list that took the focus when "Onayla" went.
+        app.skipPending();
+        QString focused;
+        for (int i = 0; i < 6 && focused != u"takeBack"; ++i) {
+            press(QStringLiteral("shift+Tab"));
+            focused = app.nextLine(QStringLiteral("quorvanel.app: focus "), 1500);
+        }
+        QVERIFY2(focused == u"takeBack", qPrintable(app.output().right(3000)));
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: focus ")) == u"confirm",
+                 qPrintable(app.output()));
+        app.skipPending();
+        QVERIFY2(card(1500).value(0).isEmpty(), "no tick while asking");
+        screenshot(_screenshots, QStringLiteral("home-3-asking-") + theme);
+        press(QStringLiteral("Return"));
+        const QStringList waitingAgain{slot, itemId, QStringLiteral("waiting")};
+        do
+            shown = card();
+        while (shown != waitingAgain && shown.size() > 1);
+        QCOMPARE(shown, waitingAgain);
+
+        // Approved again and left alone: 15 steps down, then the next open slot.
+        QVERIFY2(!tabTo(app, QStringLiteral("approveHere")).isNull(), qPrintable(app.output()));
+        app.skipPending();
+        QElapsedTimer clock;
+        clock.start();
+        press(QStringLiteral("Return"));
+        do
+            shown = card();
+        while (shown.size() != 4 && shown.size() > 1);
+        QList<int> seconds;
+        for (; shown.value(3).toInt() > 0; shown = card())
+            seconds << shown.value(3).toInt();
+        QCOMPARE(seconds.first(), 15);
+        QCOMPARE(seconds.last(), 1);
+        QCOMPARE(seconds.size(), 15);
+        QVERIFY2(shown.value(0) != slot, qPrintable(shown.join(u' ')));
+        QVERIFY(clock.elapsed() < 12000);
+        screenshot(_screenshots, QStringLiteral("home-4-next-slot-") + theme);
+
+        app.process().terminate();
+        QVERIFY(app.process().waitForFinished(5000));
+    }
+
     void secondStartHandsOverItsLinkAndEnds() {
         DemoServiceProcess service;
         RunningApp first(service.origin(), {});

@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 #include <QLoggingCategory>
+#include <atomic>
+#include <memory>
 
 // Off unless asked for (QT_LOGGING_RULES="quorvanel.startup.info=true"): the start-up benchmark reads it.
 Q_LOGGING_CATEGORY(startupLog, "quorvanel.startup", QtWarningMsg)
@@ -43,6 +45,37 @@ MainWindow::~MainWindow() {
     Elements::install(nullptr);
 }
 
+// Says "home drawn" once the first frame that shows the home tab with the plan loaded is on screen.
+// The state is read on the GUI thread after each frame's animations; the frame synchronised after it
+// holds that state, and its swap (on the render thread, in order) is the moment reported.
+void MainWindow::_reportHomeDrawn(QQuickWindow& window) {
+    struct Progress {
+        std::atomic<bool> shown{false};
+        std::atomic<bool> inFrame{false};
+        std::atomic<bool> reported{false};
+    };
+    auto progress = std::make_shared<Progress>();
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &_state, [this, progress] {
+        if (!progress->shown && _dependencies.router().path() == u"/" &&
+            _root.shell()->bodyName() == u"branch")
+            progress->shown = true;
+    });
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &_state,
+        [progress] {
+            if (progress->shown)
+                progress->inFrame = true;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &_state,
+        [progress] {
+            if (progress->inFrame && !progress->reported.exchange(true))
+                qCInfo(startupLog, "home drawn");
+        },
+        Qt::DirectConnection);
+}
+
 QQuickWindow* MainWindow::open() {
     _engine = std::make_unique<QQmlApplicationEngine>();
     _engine->addImportPath(QStringLiteral("qrc:/"));
@@ -65,6 +98,9 @@ QQuickWindow* MainWindow::open() {
             _state.start();
         },
         Qt::SingleShotConnection);
+
+    if (startupLog().isInfoEnabled())
+        _reportHomeDrawn(*window);
 
     // Where the keyboard focus goes, by the control's object name (whole-app tests drive the keys by it).
     QObject::connect(window, &QQuickWindow::activeFocusItemChanged, window, [window] {

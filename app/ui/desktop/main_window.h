@@ -31,6 +31,8 @@ public:
     QQuickWindow* open();
 
 private:
+    void _reportHomeDrawn(QQuickWindow& window);
+
     AppDependencies& _dependencies;
     SystemPlatformFlags _flags;
     ThemeContext _theme;

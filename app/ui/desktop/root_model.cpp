@@ -17,6 +17,7 @@ RootModel::RootModel(AppDependencies& dependencies)
           dependencies.plan, [&dependencies](QString path) { return dependencies.openWeb(std::move(path)); },
           [&dependencies](QString location) { dependencies.router().go(location); }) {
     _shell.setPlanning(&_planning);
+    _planning.home()->setTickInterval(dependencies.settings.countdownTickMs);
     dependencies.openVitrin = [vitrin = QPointer(_planning.vitrin())](auto tarih, auto saat, auto tur) {
         if (vitrin)
             vitrin->openFor(std::move(tarih), std::move(saat), std::move(tur));

@@ -10,7 +10,7 @@ FocusScope {
     required property PlanningScreens planning
     readonly property HomeViewModel vm: planning.home
     // The user's text size against the base; the week tiles grow with it (1× to 2×).
-    property real textScale: 1
+    property real textScale: Theme.textScale
     property alias list: list
 
     Rectangle {

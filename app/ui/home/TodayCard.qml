@@ -89,8 +89,10 @@ AppCard {
                     width: preview.width
                     item: card.vm.cardItem
                     plan: card.vm.plan
+                    bottomInset: overlay.height
                 }
                 OnPicture {
+                    id: overlay
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom

@@ -1,5 +1,6 @@
 #include "home_view_model.h"
 
+#include "app_log.h"
 #include "domain/turkey_time.h"
 #include "ui/home/home_icons.h"
 #include "ui/sheets/start_task.h"
@@ -63,20 +64,31 @@ HomeViewModel::HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker)
 
 // ---- Derived values --------------------------------------------------------------------------------
 
-bool HomeViewModel::_inSlot(const Item& item, const Slot& slot) {
-    if (!item.date || !item.time || qs(*item.date) != slot.date)
-        return false;
-    const QString time = qs(*item.time);
-    return slot.time <= time && time < slot.until;
+// The slot's bounds in the items' own text form, so the plan's items are compared without a copy.
+HomeViewModel::SlotBounds::SlotBounds(const Slot& slot)
+    : date(slot.date.toStdString())
+    , from(slot.time.toStdString())
+    , until(slot.until.toStdString()) {}
+
+bool HomeViewModel::_inSlot(const Item& item, const SlotBounds& bounds) {
+    return item.date && item.time && *item.date == bounds.date && bounds.from <= *item.time &&
+           *item.time < bounds.until;
 }
 
+bool HomeViewModel::_fills(const Item& item, const Slot& slot, const SlotBounds& bounds) {
+    if (!item.done || item.removedAt || !_inSlot(item, bounds))
+        return false;
+    return slot.kind == u"any" ||
+           (item.type != ItemType::unknown && slot.kind == QString::fromLatin1(wire::wire(item.type)));
+}
+
+// The first approved item still on the plan in the slot whose type fits it. It walks the plan in
+// place: it is read for many slots at every change.
 std::optional<Item> HomeViewModel::_approvedIn(const Slot& slot) const {
-    for (Item& item : _plan.scheduled()) {
-        if (!_inSlot(item, slot))
-            continue;
-        if (slot.kind == u"any" ||
-            (item.type != ItemType::unknown && slot.kind == QString::fromLatin1(wire::wire(item.type))))
-            return std::move(item);
+    const SlotBounds bounds(slot);
+    for (const Item& item : _plan.planItems()) {
+        if (_fills(item, slot, bounds))
+            return item;
     }
     return std::nullopt;
 }
@@ -91,8 +103,18 @@ std::optional<Slot> HomeViewModel::slot() const {
                 return held;
         }
     }
+    // Only the approved items on the slots' days can fill one; the plan is walked once for them.
+    const std::string first = all.front().date.toStdString();
+    const std::string last = all.back().date.toStdString();
+    std::vector<const Item*> approved;
+    for (const Item& item : _plan.planItems()) {
+        if (item.done && !item.removedAt && item.date && first <= *item.date && *item.date <= last)
+            approved.push_back(&item);
+    }
     for (const Slot& open : all) {
-        if (!_approvedIn(open))
+        const SlotBounds bounds(open);
+        if (std::none_of(approved.begin(), approved.end(),
+                         [&](const Item* item) { return _fills(*item, open, bounds); }))
             return open;
     }
     return all.front();
@@ -266,13 +288,25 @@ QCoro::Task<> HomeViewModel::approveHere() {
 
 QCoro::Task<> HomeViewModel::takeBack() {
     const auto done = approved();
-    _stopCount();
+    // The card stays on its slot until the approval is gone, rather than showing the next slot for
+    // the length of the request and coming back.
+    const std::optional<QString> held = _heldSlot;
+    _ticker->stop();
+    _countingId.reset();
     _asking = false;
-    if (!done)
+    if (!done) {
+        _heldSlot.reset();
+        _notify();
         co_return;
+    }
+    _notify();
     _say(QStringLiteral("Onay geri alınıyor."));
     auto undoing = _plan.unapprove(*done);
     co_await std::move(undoing);
+    if (held && _heldSlot == held && !_countingId) {
+        _heldSlot.reset();
+        _notify();
+    }
 }
 
 void HomeViewModel::pickDay(const QString& day) {
@@ -309,7 +343,7 @@ void HomeViewModel::_startCount(const QString& itemId, const QString& slotKey) {
     _countingId = itemId;
     _heldSlot = slotKey;
     _count = countFrom;
-    _ticker->start(1000);
+    _ticker->start(_tickMs);
     _say(QStringLiteral("Onaylandı. %1 saniye içinde geri alabilirsiniz.").arg(countFrom));
 }
 
@@ -328,7 +362,7 @@ void HomeViewModel::_tick() {
         _stopCount();
         return;
     }
-    _ticker->start(1000);
+    _ticker->start(_tickMs);
     if (_asking)
         return;
     --_count;
@@ -337,7 +371,9 @@ void HomeViewModel::_tick() {
         _stopCount();
         return;
     }
-    _notify();
+    // Only the seconds moved: everything else the screen draws is as it was.
+    _logCard();
+    Q_EMIT countdownChanged();
 }
 
 void HomeViewModel::_say(QString text) {
@@ -528,5 +564,26 @@ void HomeViewModel::_notify() {
                         QVariant::fromValue(PlanItem(item))});
     }
     _dayRows.setRows(std::move(rows));
+    _logCard();
     Q_EMIT changed();
+    Q_EMIT countdownChanged();
+}
+
+// What the card shows, by ids, each time it changes: the slot, the item, whether it is approved, and
+// the seconds left of a countdown ("home card 2026-03-03T12:00 it_1 approved 14").
+void HomeViewModel::_logCard() {
+    if (!appLog().isInfoEnabled())
+        return;
+    const auto s = slot();
+    const auto shown = item();
+    QString line = s ? s->date + u'T' + s->time : QStringLiteral("none");
+    line += u' ' + (shown ? qs(shown->id) : QStringLiteral("none"));
+    if (shown)
+        line += shown->done ? QStringLiteral(" approved") : QStringLiteral(" waiting");
+    if (const auto seconds = counting())
+        line += u' ' + QString::number(*seconds);
+    if (line == _loggedCard)
+        return;
+    _loggedCard = line;
+    qCInfo(appLog, "home card %s", qUtf8Printable(line));
 }

@@ -33,7 +33,7 @@ class HomeViewModel final : public QObject {
     Q_PROPERTY(PlanItem cardItem READ cardItem NOTIFY changed)
     Q_PROPERTY(QString cardItemId READ cardItemId NOTIFY changed)
     Q_PROPERTY(bool offered READ offered NOTIFY changed)
-    Q_PROPERTY(int countdown READ countdown NOTIFY changed)
+    Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
     Q_PROPERTY(QString previewLabel READ previewLabel NOTIFY changed)
     Q_PROPERTY(QString takeBackWarning READ takeBackWarning NOTIFY changed)
     Q_PROPERTY(QString approveLabel READ approveLabel NOTIFY changed)
@@ -61,6 +61,8 @@ public:
 
     // The countdown ticks on `ticker` (restarted for each second) when given, else on a timer of its own.
     explicit HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker = nullptr);
+    // How long one second of the countdown lasts (1000 ms unless a test shortens it).
+    void setTickInterval(int ms) { _tickMs = ms; }
 
     PlanViewModel& plan() const { return _plan; }
     PlanViewModel* planPointer() const { return &_plan; }
@@ -134,6 +136,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The seconds left changed; a tick that changes nothing else touches nothing else on screen.
+    void countdownChanged();
     // The countdown's start and its take-back, for screen readers; never once a second.
     void announce();
 
@@ -152,13 +156,22 @@ private:
     };
 
     std::optional<Item> _approvedIn(const Slot& slot) const;
-    static bool _inSlot(const Item& item, const Slot& slot);
+    struct SlotBounds {
+        explicit SlotBounds(const Slot& slot);
+        std::string date;
+        std::string from;
+        std::string until;
+    };
+    static bool _inSlot(const Item& item, const SlotBounds& bounds);
+    // Approved, still on the plan, in the slot and of a type the slot takes.
+    static bool _fills(const Item& item, const Slot& slot, const SlotBounds& bounds);
     std::vector<Item> _optionsFor(const Slot& slot) const;
     void _startCount(const QString& itemId, const QString& slotKey);
     void _stopCount();
     void _tick();
     void _say(QString text);
     void _notify();
+    void _logCard();
     Card _composeCard() const;
 
     PlanViewModel& _plan;
@@ -168,9 +181,11 @@ private:
     std::optional<QString> _heldSlot;
     std::optional<QString> _countingId;
     int _count = 0;
+    int _tickMs = 1000;
     bool _asking = false;
     Card _card;
     QString _announcement;
+    QString _loggedCard;
     RowsModel _days;
     RowsModel _dayRows;
 };

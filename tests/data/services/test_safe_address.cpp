@@ -49,7 +49,8 @@ private Q_SLOTS:
                                 .applicationId = "a",
                                 .clientKind = "k",
                                 .windowClass = {},
-                                .webRuntimeDownload = {}};
+                                .webRuntimeDownload = {},
+                                .countdownTickMs = 1000};
         QCOMPARE(!settings.problem().has_value(), accepted);
     }
 
@@ -69,7 +70,8 @@ private Q_SLOTS:
                                 .applicationId = "a",
                                 .clientKind = "k",
                                 .windowClass = {},
-                                .webRuntimeDownload = page};
+                                .webRuntimeDownload = page,
+                                .countdownTickMs = 1000};
         QCOMPARE(!settings.problem().has_value(), accepted);
     }
 
@@ -86,6 +88,26 @@ private Q_SLOTS:
                  QStringLiteral("https://komut.example/"));
         qunsetenv(variable);
         QCOMPARE(Settings::fromEnvironment().webRuntimeDownload, builtIn);
+    }
+
+    void countdownTicks_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("unset") << "" << 1000;
+        QTest::newRow("shortened for a test") << "250" << 250;
+        QTest::newRow("zero") << "0" << 1000;
+        QTest::newRow("longer than a second") << "5000" << 1000;
+        QTest::newRow("not a number") << "fast" << 1000;
+    }
+    // Only a tick of at most a second is taken; anything else counts real seconds.
+    void countdownTicks() {
+        QFETCH(QString, value);
+        QFETCH(int, ms);
+        qputenv("QUORVANEL_COUNTDOWN_TICK_MS", value.toUtf8());
+        QCOMPARE(Settings::fromEnvironment().countdownTickMs, ms);
+        qunsetenv("QUORVANEL_COUNTDOWN_TICK_MS");
+        QCOMPARE(Settings::fromEnvironment({QStringLiteral("--countdown-tick-ms=") + value}).countdownTickMs,
+                 ms);
     }
 
     void tokens_data() {

@@ -1,4 +1,5 @@
-// Renders the home screen on the calendar's fixed day in light and dark and saves PNGs to look at.
+// Renders the home screen on the calendar's fixed day in light and dark and saves PNGs to look at:
+// the fixture's plan as it is, the card counting down after an approval, and a quiet day.
 // Usage: home_sheet <output folder>
 
 #include "sheet_shot.h"
@@ -21,7 +22,7 @@ import QuorvanelTest
 Rectangle {
     width: 900; height: 1300
     color: Theme.at.background
-    HomeScreen { id: home; anchors.fill: parent; planning: Fixture.planning }
+    HomeScreen { id: home; objectName: "home"; anchors.fill: parent; planning: Fixture.planning }
     Component.onCompleted: home.vm.pickDay("2026-03-03")
 }
 )";
@@ -44,9 +45,27 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const bool dark : {false, true}) {
         fixture.setDark(dark);
-        const QString name =
-            QStringLiteral("home-%1.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        if (!saveSheetShot(engine, page, QSize(900, 1300), out.filePath(name)))
+        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        fixture.restart();
+        if (!saveSheetShot(engine, page, QSize(900, 1300),
+                           out.filePath(QStringLiteral("home-%1.png").arg(theme))))
+            ++failures;
+
+        // Approved on the card: the seconds left in a circle on the picture, "Geri al" under it.
+        fixture.restart();
+        fixture.addProposals();
+        const auto approve = [](QQuickItem& root) {
+            auto* home = root.findChild<QQuickItem*>(QStringLiteral("home"));
+            QMetaObject::invokeMethod(home->property("vm").value<QObject*>(), "approveOnCard");
+        };
+        if (!saveSheetShot(engine, page, QSize(900, 1300),
+                           out.filePath(QStringLiteral("home-countdown-%1.png").arg(theme)), {}, approve))
+            ++failures;
+
+        // A remembrance day that asks for no sales and no memorial post to offer.
+        fixture.makeQuiet();
+        if (!saveSheetShot(engine, page, QSize(900, 1300),
+                           out.filePath(QStringLiteral("home-quiet-%1.png").arg(theme))))
             ++failures;
     }
     return failures == 0 ? 0 : 1;

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Quorvanel
 import QuorvanelTest
@@ -75,6 +76,76 @@ Item {
                 mouseMove(row, x, 30)
             mouseRelease(row, 200, 30)
             compare(face.x, 0)
+        }
+
+        // The card proposes "propA" then "propB" for Monday's 12:00 post slot.
+        function cardWithProposals() {
+            Fixture.restart()
+            Fixture.addProposals()
+            const screen = createTemporaryObject(home, root)
+            tryCompare(screen.vm, "cardItemId", "propA")
+            screen.list.forceActiveFocus()
+            return screen
+        }
+
+        function test_enterApprovesAndTheChangeShortcutCycles() {
+            const screen = cardWithProposals()
+            const change = findChild(screen, "change")
+            verify(change.ToolTip.text.indexOf(screen.vm.texts.changeShortcut) >= 0)
+            keyClick(Qt.Key_D, Qt.ControlModifier)
+            compare(screen.vm.cardItemId, "propB")
+            compare(findChild(screen, "optionsLine").text, "Bu saat için 2 öneri · 2. gösteriliyor")
+            keyClick(Qt.Key_D, Qt.ControlModifier)
+            compare(screen.vm.cardItemId, "propA")
+
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Fixture.requestsTo("/items/propA/approve") === 1)
+            tryCompare(findChild(screen, "countdown"), "visible", true)
+            verify(findChild(screen, "tb-propA") !== null)
+            // Enter on an approved card approves nothing more.
+            keyClick(Qt.Key_Return)
+            wait(50)
+            compare(Fixture.requestsTo("/items/propA/approve"), 1)
+        }
+
+        // Each approved item gets a control of its own: a question opened for one is not open for
+        // the next.
+        function test_takeBackKeyedByItem() {
+            const screen = cardWithProposals()
+            keyClick(Qt.Key_Return)
+            let control = null
+            tryVerify(() => (control = findChild(screen, "tb-propA")) !== null)
+            mouseClick(findChild(control, "takeBack"))
+            verify(control.asking)
+            mouseClick(findChild(control, "confirm"))
+            tryVerify(() => Fixture.requestsTo("/items/propA/unapprove") === 1)
+            tryCompare(screen.vm, "offered", true)
+            compare(findChild(screen, "tb-propA"), null)
+
+            keyClick(Qt.Key_D, Qt.ControlModifier)
+            compare(screen.vm.cardItemId, "propB")
+            keyClick(Qt.Key_Return)
+            let next = null
+            tryVerify(() => (next = findChild(screen, "tb-propB")) !== null)
+            verify(!next.asking)
+            compare(findChild(next, "takeBack").visible, true)
+        }
+
+        function test_weekTilesFollowTheTextSize_data() {
+            return [
+                { tag: "smaller than standard", scale: 0.8, height: 92 },
+                { tag: "standard", scale: 1, height: 92 },
+                { tag: "half as large again", scale: 1.5, height: 138 },
+                { tag: "beyond twice", scale: 3, height: 184 },
+            ]
+        }
+        // The system's text size, as the platform reports it.
+        function test_weekTilesFollowTheTextSize(data) {
+            Fixture.restart()
+            Fixture.setTextScale(data.scale)
+            const screen = createTemporaryObject(home, root)
+            compare(findChild(screen, "weekTiles").height, data.height)
+            Fixture.setTextScale(1)
         }
 
         function test_rowKeys_data() {

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -74,6 +75,17 @@ void TakvimFixture::restart() {
                     "Müzikli tanıtım"),
              [](Item& i) { i.formatKey = "ig-app"; })};
     _s->service.lockedDays = {"2026-03-06"};
+    if (std::exchange(_quietMonday, false)) {
+        SpecialDay special{};
+        special.id = 18;
+        special.startDate = "2026-03-02";
+        special.endDate = "2026-03-02";
+        special.name = "Şehitleri Anma Günü";
+        special.short_ = "Anma Günü";
+        special.tone = SpecialDayTone::respectfulNoSales;
+        special.allSectors = true;
+        _s->service.specialDays = {special};
+    }
     wait(_s->plan.open(cafe()));
     _pictureFailure.clear();
     // The render page: answers each job once it is mounted.
@@ -94,6 +106,22 @@ void TakvimFixture::restart() {
         co_return;
     });
     Q_EMIT reset();
+}
+
+void TakvimFixture::addProposals() {
+    Item question = titled(makeItem("propA", ItemType::post), "Öğle menüsü: günün çorbası");
+    question.variant = ItemVariant::question;
+    Item tip = titled(makeItem("propB", ItemType::post), "Filtre kahve nasıl demlenir?");
+    tip.variant = ItemVariant::tip;
+    _s->service.lists["library"].push_back(question);
+    _s->service.lists["library"].push_back(tip);
+    wait(_s->plan.refresh());
+}
+
+void TakvimFixture::makeQuiet() {
+    // Special days are read once per session, so the plan starts afresh with it.
+    _quietMonday = true;
+    restart();
 }
 
 int TakvimFixture::requestsTo(const QString& path) const {

@@ -30,12 +30,18 @@ public:
     Q_INVOKABLE void setDark(bool on) {
         _theme.setMode(on ? ThemeContext::Mode::dark : ThemeContext::Mode::light);
     }
+    Q_INVOKABLE void setTextScale(double scale) { _flags.setTextScale(scale); }
     Q_INVOKABLE int requestsTo(const QString& path) const;
     // Puts ready ideas on the showcase shelf (from the day after the fixed day on) and reloads the
     // plan; the fixture starts with an empty showcase.
     Q_INVOKABLE void fillShowcase();
     // The showcase as a "/vitrin?tarih=…" address opens it.
     Q_INVOKABLE void openShowcaseFor(const QString& day) { _planning->vitrin()->openFor(day, {}, {}); }
+    // The home card's cases on the fixed day, from its 12:00 post slot: two ready library posts
+    // proposed for it ("propA", a question, and "propB", a tip), or a remembrance day on Monday that
+    // asks for no sales (nothing but memorials may be proposed; the plan starts afresh).
+    Q_INVOKABLE void addProposals();
+    Q_INVOKABLE void makeQuiet();
     // Asks for the picture of a plan item; the render page answers with the failure text set by
     // `failPictures`, or with success when none is set.
     Q_INVOKABLE void drawPicture(const QString& itemId);
@@ -51,6 +57,7 @@ private:
     Elements _elements;
     QStringList _studioPages;
     QString _pictureFailure;
+    bool _quietMonday = false;
     std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<PlanningScreens> _planning;
 };

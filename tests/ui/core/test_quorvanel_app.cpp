@@ -16,7 +16,8 @@ struct AppUnderTest {
                                 .applicationId = QStringLiteral("com.quorvanel.social"),
                                 .clientKind = QStringLiteral("desktop"),
                                 .windowClass = {},
-                                .webRuntimeDownload = {}}) {}
+                                .webRuntimeDownload = {},
+                                .countdownTickMs = 1000}) {}
 
     QNetworkAccessManager http;
     LoopbackServer server;

@@ -350,6 +350,8 @@ private Q_SLOTS:
         QCOMPARE(_home->countdown(), 15);
         QCOMPARE(_home->slot()->kind, QStringLiteral("post"));
 
+        QSignalSpy whole(_home.get(), &HomeViewModel::changed);
+        QSignalSpy seconds(_home.get(), &HomeViewModel::countdownChanged);
         QList<int> seen;
         for (int tick = 0; tick < counts.size(); ++tick) {
             if (tick == askAfter)
@@ -361,6 +363,9 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, counts);
         QVERIFY(!_ticker->isActive());
+        // Each second moves the seconds alone; the whole card is composed again only at the end.
+        QCOMPARE(whole.size(), 1);
+        QCOMPARE(seconds.size(), 15);
         // The card lets go of the slot and moves on to the next one without an approved item.
         QCOMPARE(_home->slot()->kind, QStringLiteral("story"));
         QCOMPARE(_home->title(), QStringLiteral("Bugün 12:00 için içerik yok"));

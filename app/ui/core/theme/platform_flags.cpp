@@ -18,6 +18,8 @@ struct Flags {
     bool reducedMotion = false;
     bool highContrast = false;
     bool systemDark = false;
+    double textScale = 1.0;
+    bool operator==(const Flags&) const = default;
 };
 
 #ifdef Q_OS_WIN
@@ -36,6 +38,10 @@ Flags readFlags() {
             "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
         QSettings::NativeFormat);
     flags.systemDark = personalize.value(QStringLiteral("AppsUseLightTheme"), 1).toInt() == 0;
+    // "Make text bigger": 100 to 225 percent.
+    const QSettings accessibility(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Accessibility"),
+                                  QSettings::NativeFormat);
+    flags.textScale = accessibility.value(QStringLiteral("TextScaleFactor"), 100).toInt() / 100.0;
     return flags;
 }
 
@@ -65,10 +71,17 @@ bool paletteIsDark() {
     return QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5;
 }
 
+double environmentScale(const char* name) {
+    bool number = false;
+    const double scale = qEnvironmentVariable(name).toDouble(&number);
+    return number && scale > 0 ? scale : 1.0;
+}
+
 Flags readFlags() {
     return {.reducedMotion = environmentFlag("QUORVANEL_REDUCED_MOTION").value_or(gtkAnimationsOff()),
             .highContrast = environmentFlag("QUORVANEL_HIGH_CONTRAST").value_or(false),
-            .systemDark = environmentFlag("QUORVANEL_DARK").value_or(paletteIsDark())};
+            .systemDark = environmentFlag("QUORVANEL_DARK").value_or(paletteIsDark()),
+            .textScale = environmentScale("QUORVANEL_TEXT_SCALE")};
 }
 
 #endif
@@ -81,6 +94,7 @@ SystemPlatformFlags::SystemPlatformFlags(QObject* parent)
     _reducedMotion = flags.reducedMotion;
     _highContrast = flags.highContrast;
     _systemDark = flags.systemDark;
+    _textScale = flags.textScale;
     // Settings change while the app is in the background; look again when it comes back.
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -91,11 +105,11 @@ SystemPlatformFlags::SystemPlatformFlags(QObject* parent)
 
 void SystemPlatformFlags::refresh() {
     const Flags flags = readFlags();
-    if (flags.reducedMotion == _reducedMotion && flags.highContrast == _highContrast &&
-        flags.systemDark == _systemDark)
+    if (flags == Flags{_reducedMotion, _highContrast, _systemDark, _textScale})
         return;
     _reducedMotion = flags.reducedMotion;
     _highContrast = flags.highContrast;
     _systemDark = flags.systemDark;
+    _textScale = flags.textScale;
     Q_EMIT changed();
 }

@@ -35,6 +35,8 @@ class ThemeContext final : public QObject {
     Q_PROPERTY(int motion READ motion NOTIFY changed)
     Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY changed)
     Q_PROPERTY(bool highContrast READ highContrast NOTIFY changed)
+    // The user's text size against the standard one; what grows with it clamps the factor itself.
+    Q_PROPERTY(double textScale READ textScale NOTIFY changed)
     Q_PROPERTY(QPalette palette READ palette NOTIFY colorsChanged)
     Q_PROPERTY(QFont font READ font CONSTANT)
     Q_PROPERTY(QColor focusOverlay READ focusOverlay NOTIFY colorsChanged)
@@ -68,6 +70,7 @@ public:
     int motion() const { return _platform.reducedMotion() ? 0 : standardMotionMs; }
     bool reducedMotion() const { return _platform.reducedMotion(); }
     bool highContrast() const { return _platform.highContrast(); }
+    double textScale() const { return _platform.textScale(); }
     QPalette palette() const { return _theme().palette; }
     QFont font() const { return _themes[0].font; }
     QColor focusOverlay() const { return _theme().focusOverlay; }

@@ -7,6 +7,8 @@ Item {
     property var item
     property PlanViewModel plan: null
     property bool compact: false
+    // Room kept free along the bottom for what is laid over the picture there.
+    property real bottomInset: 0
 
     implicitWidth: 240
     implicitHeight: width / look.aspect
@@ -53,6 +55,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: look.margin
+            anchors.bottomMargin: look.margin + root.bottomInset
             Text {
                 objectName: "kicker"
                 visible: look.kicker.length > 0
