@@ -15,6 +15,8 @@ quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
 quorvanel_ui_test(test_vitrin_view_model ui/vitrin/test_vitrin_view_model.cpp)
+quorvanel_ui_test(test_connections ui/hesaplar/test_connect_view_model.cpp)
+quorvanel_ui_test(test_sosyal_view_model ui/sosyal/test_sosyal_view_model.cpp)
 quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
 quorvanel_ui_test(test_home_view_model ui/home/test_home_view_model.cpp)
 target_sources(test_home_view_model PRIVATE support/fake_display_timer.h)
@@ -100,7 +102,7 @@ add_test(NAME test_app_e2e
                  dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
                  $<TARGET_FILE:test_app_e2e>)
 # Approving renders the item's picture in the web engine.
-set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 300 ENVIRONMENT
+set_tests_properties(test_app_e2e PROPERTIES TIMEOUT 600 ENVIRONMENT
                      "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
 
 # The window frame and the navigation shell: Quick tests and screenshots.

@@ -57,10 +57,13 @@ Item {
         SignInScreen { model: pages.signIn }
     }
 
-    // A page of its own whose screen comes with later work: its title and a way back.
     Component {
         id: accountsPage
-        PageStandIn { title: "Bağlı hesaplar"; back: pages.back }
+        HesaplarScreen {
+            objectName: "hesaplarScreen"
+            model: pages.shell.planning.connections
+            back: pages.back
+        }
     }
 
     Component {
