@@ -52,6 +52,8 @@ DemoResponse control(const QString& action, const DemoRequest& request, DemoWorl
             world.options.user = *starting;
         }
         world.seed();
+    } else if (action == QLatin1String("connections")) {
+        return DemoResponse::json(200, wire::toJson(ConnectionCardList{world.connections.cards()}));
     } else if (action == QLatin1String("web-sessions")) {
         return DemoResponse::json(200, OrderedJson{{"open", world.auth.openWebSessions()}});
     } else {
