@@ -38,7 +38,7 @@ AppCard {
                 }
             }
             Column {
-                width: parent.width - 58 - action.width - 14
+                width: parent.width - 58 - actionRow.width - 14
                 spacing: 4
                 Heading {
                     width: parent.width
@@ -57,7 +57,7 @@ AppCard {
                 }
             }
             Row {
-                id: action
+                id: actionRow
                 height: 44
                 SoonLabel {
                     y: (44 - height) / 2

@@ -68,6 +68,10 @@ Column {
                 text: modelData.label
                 font: Theme.bodyFont(15)
                 focusPolicy: Qt.StrongFocus
+                palette.base: Theme.at.surface
+                palette.light: Theme.focusOverlay
+                palette.mid: Theme.at.inkSoft
+                palette.text: Theme.at.accent
                 onToggled: if (checked) panel.chosen = modelData.id
                 Accessible.name: modelData.label
                 contentItem: Text {

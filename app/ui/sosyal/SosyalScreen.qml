@@ -27,6 +27,7 @@ FocusScope {
         objectName: "sosyalList"
         anchors.fill: parent
         anchors.margins: 24
+        clip: true
         model: screen.vm.tiles
         reuseItems: true
         cacheBuffer: 400
@@ -37,10 +38,15 @@ FocusScope {
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
+        // Until the user scrolls, the list starts at its top even while the cards above the grid
+        // take their final heights.
+        property bool moved: false
+        onMovementStarted: moved = true
 
         header: Column {
             id: top
             width: grid.width
+            onHeightChanged: if (!grid.moved) grid.contentY = grid.originY
             spacing: 16
             bottomPadding: 12
 

@@ -117,9 +117,7 @@ QString SosyalViewModel::website() const {
 }
 
 QString SosyalViewModel::plannedLine() const {
-    const QString words =
-        countWords(int(_plan.planned(ItemType::post).size()), int(_plan.planned(ItemType::reel).size()),
-                   int(_plan.planned(ItemType::story).size()));
+    const QString words = countWords(_posts, _reels, _stories);
     return words.isEmpty() ? QStringLiteral("Henüz planlanan paylaşım yok")
                            : QStringLiteral("Planlanan: ") + words;
 }
@@ -136,7 +134,7 @@ QVariantList SosyalViewModel::types() const {
                         {QStringLiteral("story"), QStringLiteral("Story"), storiesIcon, ItemType::story}};
     QVariantList list;
     for (const Type& t : all) {
-        const auto count = _plan.planned(t.type).size();
+        const int count = t.type == ItemType::post ? _posts : t.type == ItemType::reel ? _reels : _stories;
         list.push_back(QVariantMap{
             {QStringLiteral("value"), t.value},
             {QStringLiteral("label"), t.label},
@@ -165,6 +163,12 @@ QString SosyalViewModel::whenText(const Item& item) const {
 }
 
 void SosyalViewModel::rebuild() {
+    _posts = _reels = _stories = 0;
+    for (const Item& item : _plan.sosyalItems()) {
+        _posts += item.type == ItemType::post;
+        _reels += item.type == ItemType::reel;
+        _stories += item.type == ItemType::story;
+    }
     std::vector<RowsModel::Row> rows;
     const auto items = shown(_itemType());
     rows.reserve(items.size());
@@ -224,8 +228,8 @@ QString SosyalViewModel::channelLine(const QString& id, int posts, int reels) {
 }
 
 QVariantList SosyalViewModel::channels() const {
-    const int posts = int(_plan.planned(ItemType::post).size());
-    const int reels = int(_plan.planned(ItemType::reel).size());
+    const int posts = _posts;
+    const int reels = _reels;
     const ConnectViewModel& flow = _connections.viewModel();
     QVariantList list;
     for (const Channel& channel : channelList()) {

@@ -92,4 +92,8 @@ private:
     bool _connectOpen = false;
     QString _openChannel;
     RowsModel _tiles;
+    // The planned social posts, reels and stories, counted at each rebuild.
+    int _posts = 0;
+    int _reels = 0;
+    int _stories = 0;
 };
