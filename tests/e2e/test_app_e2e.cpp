@@ -379,6 +379,9 @@ private Q_SLOTS:
         clickAt(windowId(), 140, 180);
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /sosyal")), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("social-1-tab-") + theme);
+        QVERIFY2(!tabTo(app, QStringLiteral("type_reel")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        screenshot(_screenshots, QStringLiteral("social-2-reels-") + theme);
 
         QVERIFY2(!tabTo(app, QStringLiteral("accountButton")).isNull(), qPrintable(app.output()));
         press(QStringLiteral("Return"));
