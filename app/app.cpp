@@ -18,7 +18,8 @@ AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessM
     , render(auth, plans)
     , plan(TurkeyClock(), connections, plans, render)
     , account(api)
-    , app(account, auth, plan, plans, store) {
+    , app(account, auth, plan, plans, store)
+    , connect(plan, connections, settings.applicationId) {
     QObject::connect(&auth, &AuthRepository::sessionNotKept, &plan, [this](const QString& message) {
         plan.toast().set(Toast{message, {}, {}});
     });

@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "ui/core/app_view_model.h"
 #include "ui/core/plan_view_model.h"
+#include "ui/hesaplar/connect_view_model.h"
 
 #include <QNetworkAccessManager>
 
@@ -37,6 +38,8 @@ public:
     PlanViewModel plan;
     AccountRepository account;
     AppViewModel app;
+    // Connection attempts and connection links.
+    ConnectViewModel connect;
 
     // Built on first use.
     Router& router();

@@ -4,6 +4,7 @@
 #include "util/detached.h"
 
 #include <QCoroSignal>
+#include <QGuiApplication>
 #include <QScopeGuard>
 
 QuorvanelAppState::QuorvanelAppState(AppDependencies& dependencies)
@@ -11,6 +12,14 @@ QuorvanelAppState::QuorvanelAppState(AppDependencies& dependencies)
     // Links are not queued: each one is handled on its own, once the session is restored.
     connect(&_dependencies.links, &DeepLinks::received, this,
             [this](const QUrl& link) { detach(_onLink(link)); });
+    // Back in the foreground: a connection attempt still waiting for the browser ends.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        _dependencies.connect.resumed();
+                });
+    }
 }
 
 void QuorvanelAppState::start() {
@@ -34,7 +43,8 @@ QCoro::Task<> QuorvanelAppState::_onLink(QUrl link) {
     qCInfo(appLog, "link %s://%s", qUtf8Printable(link.scheme()), qUtf8Printable(link.host()));
     if (!_startedDone)
         co_await qCoro(&_started, &FlightSignal::landed);
-    const bool signInReturn = co_await _dependencies.auth.handleLink(link);
-    // Connection returns are handled by the accounts flow once it exists; other links are ignored.
-    (void)signInReturn;
+    if (co_await _dependencies.auth.handleLink(link))
+        co_return;
+    // Not a sign-in return: a connection return, or a link of no use here (ignored).
+    _dependencies.connect.handleLink(link);
 }

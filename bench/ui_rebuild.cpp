@@ -13,8 +13,10 @@
 #include "ui/core/theme/platform_flags.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
+#include "ui/hesaplar/connections_model.h"
 #include "ui/home/home_view_model.h"
 #include "ui/sheets/planning_screens.h"
+#include "ui/sosyal/sosyal_view_model.h"
 #include "ui/vitrin/vitrin_view_model.h"
 #include "wait.h"
 
@@ -499,6 +501,123 @@ HomeFigures measureHome() {
 
 } // namespace
 
+// ---- The social tab: its rebuild with 2,000 planned social items ----------------------------------
+// A plan notification (the account preview and the channels derived again) and a switch of the type
+// on show, each to the next frame on screen; the grid makes only the tiles in view.
+namespace sosyal_bench {
+
+struct Figures {
+    double notify = 0;
+    double notifyWork = 0;
+    double type = 0;
+    double typeWork = 0;
+};
+
+Figures measure() {
+    QNetworkAccessManager http;
+    LoopbackServer server;
+    PlanService service(server);
+    const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
+    for (int i = 0; i < 2000; ++i) {
+        Item item = makeItem("s" + std::to_string(i), types[i % 3],
+                             QDate(2026, 3, 2).addDays(i % 30).toString(Qt::ISODate).toStdString(), "12:00");
+        item.done = i % 4 == 0;
+        item.title = "Paylaşım " + std::to_string(i);
+        service.lists["sosyal"].push_back(item);
+    }
+    MemorySecureStore store;
+    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
+    FakeBrowser browser;
+    AuthRepository auth(browser, http, store,
+                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
+    wait(auth.restore());
+    ApiClient client(http, auth, server.origin());
+    PlanRepository plans(client);
+    ConnectionsRepository connections(client, browser);
+    RenderQueue render(auth, plans);
+    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
+                       connections, plans, render);
+    Workspace workspace{};
+    workspace.id = "w1";
+    workspace.name = "Kahve Durağı";
+    workspace.sectorId = "cafe";
+    wait(plan.open(workspace));
+    ConnectViewModel flow(plan, connections, QStringLiteral("b"));
+    ConnectionsModel connectionsModel(flow);
+    SosyalViewModel sosyal(plan, connectionsModel, [] {});
+    PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    planning.setConnections(&connectionsModel);
+    planning.setSosyal(&sosyal);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import Quorvanel\nSosyalScreen {}\n", QUrl(QStringLiteral("qrc:/sosyal_bench.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("planning"), QVariant::fromValue(&planning)}}));
+    if (!root) {
+        qCritical() << component.errors();
+        std::exit(1);
+    }
+    QQuickView view(&engine, nullptr);
+    view.setContent(QUrl(), &component, root);
+    view.resize(816, 756);
+    view.show();
+
+    std::atomic<Clock::rep> swapped{0};
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    double work = 0;
+    const auto toNextFrame = [&](const std::function<void()>& change) {
+        swapped = 0;
+        const Clock::time_point start = Clock::now();
+        change();
+        work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        view.update();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (swapped != 0)
+                loop.quit();
+        });
+        poll.start(0);
+        loop.exec();
+        const double ms = std::chrono::duration<double, std::milli>(
+                              Clock::time_point(Clock::duration(swapped.load())) - start)
+                              .count();
+        QEventLoop rest;
+        QTimer::singleShot(30, &rest, &QEventLoop::quit);
+        rest.exec();
+        return ms;
+    };
+
+    std::vector<double> notify, notifyWork, type, typeWork;
+    const QString order[] = {QStringLiteral("reel"), QStringLiteral("post")};
+    for (int run = 0; run < 25; ++run) {
+        const double n = toNextFrame([&plan] { Q_EMIT plan.changed(); });
+        const double nWork = work;
+        const double t = toNextFrame([&sosyal, &order, run] { sosyal.setType(order[run % 2]); });
+        if (run >= 5) {
+            notify.push_back(n);
+            notifyWork.push_back(nWork);
+            type.push_back(t);
+            typeWork.push_back(work);
+        }
+    }
+    return {median(notify), median(notifyWork), median(type), median(typeWork)};
+}
+
+void report() {
+    const Figures figures = measure();
+    std::printf(
+        "2000 social items: plan notification to next frame %.2f ms (the rebuild %.2f ms), type switch "
+        "to next frame %.2f ms (the rebuild %.2f ms); medians of 20, target < 16 ms\n",
+        figures.notify, figures.notifyWork, figures.type, figures.typeWork);
+}
+
+} // namespace sosyal_bench
+
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     loadAppFonts();
@@ -523,7 +642,7 @@ int main(int argc, char** argv) {
     std::printf("home countdown: %d ticks, tick to frame %.2f ms (render %.2f ms), median; whole-screen "
                 "notifications %d (the end of each of 2 countdowns), week tiles and day rows changed %d\n",
                 home.ticks, home.tick, home.tickRender, home.wholeRebuilds, home.rowsTouched);
-
+    sosyal_bench::report();
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
     return 0;

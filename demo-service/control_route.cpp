@@ -62,6 +62,8 @@ DemoResponse control(const QString& action, const DemoRequest& request, DemoWorl
         for (const QString& secret : world.auth.secretsSeen())
             values.push_back(secret.toStdString());
         return DemoResponse::json(200, OrderedJson{{"values", values}});
+    } else if (action == QLatin1String("connections")) {
+        return DemoResponse::json(200, wire::toJson(ConnectionCardList{world.connections.cards()}));
     } else if (action == QLatin1String("web-sessions")) {
         return DemoResponse::json(200, OrderedJson{{"open", world.auth.openWebSessions()}});
     } else {

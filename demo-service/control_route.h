@@ -10,6 +10,7 @@
 //   POST /_demo/access-lifetime  {"seconds": 30}
 //   POST /_demo/invite-only      {"on": true}
 //   POST /_demo/reset            {"user": "onboarding"} (optional) seeds everything again
+//   POST /_demo/connections      answers the connection cards as the app would read them
 
 #include "demo_http.h"
 #include "demo_world.h"

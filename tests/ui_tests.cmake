@@ -15,6 +15,8 @@ quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
 quorvanel_ui_test(test_vitrin_view_model ui/vitrin/test_vitrin_view_model.cpp)
+quorvanel_ui_test(test_connections ui/hesaplar/test_connect_view_model.cpp)
+quorvanel_ui_test(test_sosyal_view_model ui/sosyal/test_sosyal_view_model.cpp)
 quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
 quorvanel_ui_test(test_home_view_model ui/home/test_home_view_model.cpp)
 target_sources(test_home_view_model PRIVATE support/fake_display_timer.h)
@@ -90,7 +92,7 @@ target_link_libraries(e2e_browser PRIVATE Qt6::Network QCoro6::Network quorvanel
 
 # One whole-app test program: the app, the demo service and the replaced browser, under Xvfb with a
 # private keyring in a throw-away home.
-function(add_app_test name)
+function(add_app_test name timeout)
   add_executable(${name} e2e/${name}.cpp e2e/app_driver.h)
   target_link_libraries(${name} PRIVATE Qt6::Test quorvanel_warnings)
   target_compile_definitions(${name} PRIVATE
@@ -103,15 +105,15 @@ function(add_app_test name)
                    dbus-run-session -- ${CMAKE_CURRENT_SOURCE_DIR}/support/with_keyring.sh
                    $<TARGET_FILE:${name}>)
   # Approving renders the item's picture in the web engine.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
                        "QUORVANEL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;${QUORVANEL_WEB_TEST_ENVIRONMENT}")
 endfunction()
 
-add_app_test(test_app_e2e)
+add_app_test(test_app_e2e 900)
 # Faults driven through the demo service's controls.
-add_app_test(test_app_faults)
+add_app_test(test_app_faults 400)
 # No secret in the app's output, the command lines or the files it writes.
-add_app_test(test_app_secrets)
+add_app_test(test_app_secrets 200)
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h

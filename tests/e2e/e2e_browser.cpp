@@ -1,6 +1,6 @@
 // Stands in for the system browser in whole-app runs (set as BROWSER): walks the service's sign-in
-// page as a user would, then opens the returned link with the program the desktop hands such links
-// to (E2E_RUNNER), and appends what happened to E2E_BROWSER_LOG.
+// page, or a provider's consent page, as a user would, then opens the returned link with the program the
+// desktop hands such links to (E2E_RUNNER), and appends what happened to E2E_BROWSER_LOG.
 
 #include "../demo/test_browser.h"
 
@@ -27,7 +27,12 @@ int main(int argc, char** argv) {
     const QUrl start(application.arguments().at(1));
     TestBrowser browser;
     const BrowserAnswer page = browser.get(start);
-    const QString choice = page.linkWithId(QStringLiteral("devam"));
+    // A provider's consent page (connections): allowed, unless the file named by E2E_CONSENT_FILE
+    // says "deny".
+    QFile consentFile(qEnvironmentVariable("E2E_CONSENT_FILE"));
+    const bool deny = consentFile.open(QIODevice::ReadOnly) && consentFile.readAll().trimmed() == "deny";
+    const QString consent = page.linkWithId(deny ? QStringLiteral("vazgec") : QStringLiteral("izin-ver"));
+    const QString choice = consent.isEmpty() ? page.linkWithId(QStringLiteral("devam")) : consent;
     if (page.status != 200 || choice.isEmpty()) {
         report(QStringLiteral("no sign-in page at %1").arg(start.path()));
         return 1;

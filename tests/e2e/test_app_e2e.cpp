@@ -5,8 +5,35 @@
 #include "app_driver.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace e2e;
+
+namespace {
+
+// Whether the demo service holds a connection of the provider, asked until it matches `connected`.
+bool demoConnection(const DemoServiceProcess& service, const QString& provider, bool connected) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        const QJsonArray cards =
+            QJsonDocument::fromJson(demoControl(service, QStringLiteral("connections")).toUtf8())
+                .object()
+                .value(QStringLiteral("data"))
+                .toArray();
+        for (const QJsonValue& card : cards) {
+            if (card[QStringLiteral("provider")].toString() == provider &&
+                card[QStringLiteral("connectionId")].isString() == connected)
+                return true;
+        }
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+} // namespace
 
 class TestAppE2e : public QObject {
     Q_OBJECT
@@ -395,6 +422,108 @@ private Q_SLOTS:
         press(QStringLiteral("Return"));
         QVERIFY2(queueHolds(app, itemId, true), recent().constData());
         screenshot(_screenshots, QStringLiteral("app-9-showcase-brought-") + theme);
+
+        app.process().terminate();
+        QVERIFY(app.process().waitForFinished(5000));
+    }
+
+    void connectAccountsThroughTheConsentPage_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    // The social tab, then "Bağlı hesaplar" from the account menu, by keyboard: Instagram through
+    // the consent page and the choice of account (the pending token goes with both requests, or the
+    // service refuses them), removing it again, a refused consent, and Canva, connected at once.
+    void connectAccountsThroughTheConsentPage() {
+        QFETCH(QString, theme);
+        DemoServiceProcess service;
+        QVERIFY(!service.origin().isEmpty());
+        QTemporaryDir scratch;
+        const QString consentFile = scratch.filePath(QStringLiteral("consent"));
+        QStringList environment = signInEnvironment(theme, scratch.filePath(QStringLiteral("browser.log")));
+        environment << QStringLiteral("E2E_CONSENT_FILE=") + consentFile;
+        RunningApp app(service.origin(), environment);
+        QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
+
+        // "Sosyal", the third tab of the rail.
+        QTest::qWait(300);
+        clickAt(windowId(), 140, 180);
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /sosyal")), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("social-1-tab-") + theme);
+        QVERIFY2(!tabTo(app, QStringLiteral("type_reel")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        screenshot(_screenshots, QStringLiteral("social-2-reels-") + theme);
+
+        QVERIFY2(!tabTo(app, QStringLiteral("accountButton")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(!tabTo(app, QStringLiteral("menuEntry0")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /hesaplar")), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("accounts-1-not-connected-") + theme);
+
+        // Instagram: the card's panel, the consent, back with a choice.
+        QVERIFY2(!tabTo(app, QStringLiteral("connect_instagram")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(!tabTo(app, QStringLiteral("continue_instagram")).isNull(), qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("accounts-2-prepare-") + theme);
+        press(QStringLiteral("Return"));
+        QVERIFY2(
+            app.waitForLine(QStringLiteral("quorvanel.app: link com.quorvanel.social://connection-callback")),
+            qPrintable(app.output()));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: connect instagram pick")),
+                 qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("accounts-3-pick-") + theme);
+
+        // The first account is chosen already.
+        QVERIFY2(!tabTo(app, QStringLiteral("pickConnect")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: connect instagram idle"), 20000,
+                                 app.output().lastIndexOf(QStringLiteral("connect instagram connecting"))),
+                 qPrintable(app.output()));
+        QVERIFY(demoConnection(service, QStringLiteral("instagram"), true));
+        screenshot(_screenshots, QStringLiteral("accounts-4-connected-") + theme);
+
+        // Removing it asks once more.
+        QVERIFY2(!tabTo(app, QStringLiteral("askRemove_instagram")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: focus ")) == u"confirmRemove_instagram",
+                 qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("accounts-5-remove-question-") + theme);
+        press(QStringLiteral("Return"));
+        QVERIFY(demoConnection(service, QStringLiteral("instagram"), false));
+
+        // A refused consent ends the attempt with one message; nothing is opened again.
+        QFile deny(consentFile);
+        QVERIFY(deny.open(QIODevice::WriteOnly));
+        deny.write("deny");
+        deny.close();
+        QVERIFY2(!tabTo(app, QStringLiteral("continue_instagram")).isNull(), qPrintable(app.output()));
+        app.skipPending();
+        const qsizetype refusedFrom = app.output().size();
+        press(QStringLiteral("Return"));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: connect instagram waitingForBrowser"), 20000,
+                                 refusedFrom),
+                 qPrintable(app.output()));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: connect instagram idle"), 20000, refusedFrom),
+                 qPrintable(app.output()));
+        QTest::qWait(1000);
+        QCOMPARE(app.output().mid(refusedFrom).count(QStringLiteral("connection-callback")), 1);
+        QCOMPARE(app.output().mid(refusedFrom).count(QStringLiteral("connect instagram opening")), 1);
+        QVERIFY(demoConnection(service, QStringLiteral("instagram"), false));
+        screenshot(_screenshots, QStringLiteral("accounts-6-refused-") + theme);
+
+        // Canva connects on the consent page itself.
+        QVERIFY(QFile::remove(consentFile));
+        QVERIFY2(!tabTo(app, QStringLiteral("connect_canva")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY2(!tabTo(app, QStringLiteral("continue_canva")).isNull(), qPrintable(app.output()));
+        press(QStringLiteral("Return"));
+        QVERIFY(demoConnection(service, QStringLiteral("canva"), true));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: connect canva idle")),
+                 qPrintable(app.output()));
+        screenshot(_screenshots, QStringLiteral("accounts-7-canva-") + theme);
 
         app.process().terminate();
         QVERIFY(app.process().waitForFinished(5000));

@@ -156,7 +156,7 @@ ScriptedAnswer PlanService::_answer(const RecordedRequest& request) {
         return ok(wire::toJson(brand));
     }
     if (section == "connections")
-        return ok(wire::toJson(ConnectionCardList{cards}));
+        return _connection(request, parts);
     if (section == "locked-days") {
         if (method == "GET")
             return ok(wire::toJson(LockedDayList{lockedDays}));
@@ -213,6 +213,38 @@ ScriptedAnswer PlanService::_answer(const RecordedRequest& request) {
         item->onPlan = false;
     _share(*item);
     return ScriptedAnswer::noContent();
+}
+
+ScriptedAnswer PlanService::_connection(const RecordedRequest& request, const QList<QByteArray>& parts) {
+    if (parts.size() == 6)
+        return ok(wire::toJson(ConnectionCardList{cards}));
+    const std::string provider = parts[6].toStdString();
+    const QByteArray action = parts.value(7);
+    if (action == "options")
+        return ok(wire::toJson(PickOptionList{pickOptions}));
+    if (action == "authorize")
+        return ok(wire::toJson(AuthorizeResult{authorizeUrl}));
+    auto card = std::find_if(cards.begin(), cards.end(), [&provider](const ConnectionCard& c) {
+        return c.provider != ConnectionCardProvider::unknown && wire::wire(c.provider) == provider;
+    });
+    if (card == cards.end())
+        return ScriptedAnswer::error(404, "not_found");
+    if (request.method == "DELETE") {
+        card->connectionId.reset();
+        card->account.reset();
+        card->status.reset();
+        return ScriptedAnswer::noContent();
+    }
+    const std::string optionId = textIn(request, "optionId").value_or("");
+    for (const PickOption& option : pickOptions) {
+        if (option.id == optionId) {
+            card->connectionId = "con_" + provider;
+            card->account = option.label;
+            card->status = ConnectionCardStatus::active;
+            return ok(wire::toJson(*card));
+        }
+    }
+    return ScriptedAnswer::error(400, "invalid_input");
 }
 
 void PlanService::_share(const Item& changed) {

@@ -31,6 +31,10 @@ public:
     std::vector<SpecialDay> specialDays;
     SectorTimes times = cafeTimes();
     std::vector<ConnectionCard> cards;
+    // The connection flow: what a provider offers to choose and where its consent page is. A
+    // connect stores the chosen option's label as the provider's account; a delete ends it.
+    std::vector<PickOption> pickOptions;
+    std::string authorizeUrl = "https://consent.example/izin";
     std::optional<Me> me;
     std::vector<LegalDocument> documents;
     std::vector<Consent> consents;
@@ -48,6 +52,7 @@ public:
 
 private:
     ScriptedAnswer _answer(const RecordedRequest& request);
+    ScriptedAnswer _connection(const RecordedRequest& request, const QList<QByteArray>& parts);
     Item* _find(const std::string& id);
     void _share(const Item& changed);
 

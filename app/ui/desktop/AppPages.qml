@@ -31,7 +31,7 @@ Item {
             switch (pages.page) {
             case "signIn": return signInPage
             case "loading": return loadingPage
-            case "accounts": return accountsPage
+            case "accounts": return pages.shell.planning ? accountsPage : accountsStandIn
             case "web": return webPage
             default: return notFoundPage
             }
@@ -57,10 +57,19 @@ Item {
         SignInScreen { model: pages.signIn }
     }
 
-    // A page of its own whose screen comes with later work: its title and a way back.
+    // Without the planning screens (before the application has them) the page is only its title.
+    Component {
+        id: accountsStandIn
+        PageStandIn { title: "Bağlı hesaplar"; back: pages.back }
+    }
+
     Component {
         id: accountsPage
-        PageStandIn { title: "Bağlı hesaplar"; back: pages.back }
+        HesaplarScreen {
+            objectName: "hesaplarScreen"
+            model: pages.shell.planning.connections
+            back: pages.back
+        }
     }
 
     Component {

@@ -29,6 +29,8 @@ Item {
                         push(homePage)
                     else if (index === 1 && body.model.planning)
                         push(takvimPage)
+                    else if (index === 2 && body.model.planning)
+                        push(sosyalPage)
                     else if (index === 3 && body.model.planning)
                         push(vitrinPage)
                     else
@@ -80,6 +82,13 @@ Item {
         id: vitrinPage
         VitrinScreen {
             objectName: "vitrinScreen"
+            planning: body.model.planning
+        }
+    }
+    Component {
+        id: sosyalPage
+        SosyalScreen {
+            objectName: "sosyalScreen"
             planning: body.model.planning
         }
     }

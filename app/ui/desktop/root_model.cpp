@@ -1,6 +1,7 @@
 #include "root_model.h"
 
 #include "app_log.h"
+#include "util/detached.h"
 
 #include <QPointer>
 
@@ -15,9 +16,14 @@ RootModel::RootModel(AppDependencies& dependencies)
           [&dependencies](QString nextPath) { return dependencies.openWeb(std::move(nextPath)); }, _consent)
     , _planning(
           dependencies.plan, [&dependencies](QString path) { return dependencies.openWeb(std::move(path)); },
-          [&dependencies](QString location) { dependencies.router().go(location); }) {
+          [&dependencies](QString location) { dependencies.router().go(location); })
+    , _connections(dependencies.connect)
+    , _sosyal(dependencies.plan, _connections,
+              [&dependencies] { detach(dependencies.openWeb(QStringLiteral("/sosyal?film=1"))); }) {
     _shell.setPlanning(&_planning);
     _planning.home()->setTickInterval(dependencies.settings.countdownTickMs);
+    _planning.setConnections(&_connections);
+    _planning.setSosyal(&_sosyal);
     dependencies.openVitrin = [vitrin = QPointer(_planning.vitrin())](auto tarih, auto saat, auto tur) {
         if (vitrin)
             vitrin->openFor(std::move(tarih), std::move(saat), std::move(tur));

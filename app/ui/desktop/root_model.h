@@ -53,6 +53,8 @@ private:
     ConsentViewModel _consent;
     ShellModel _shell;
     PlanningScreens _planning;
+    ConnectionsModel _connections;
+    SosyalViewModel _sosyal;
     QString _loggedPath;
     QString _loggedBody;
 };

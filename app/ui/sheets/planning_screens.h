@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/core/plan_view_model.h"
+#include "ui/hesaplar/connections_model.h"
 #include "ui/home/home_view_model.h"
 #include "ui/sheets/detail_actions.h"
+#include "ui/sosyal/sosyal_view_model.h"
 #include "ui/takvim/takvim_view_model.h"
 #include "ui/vitrin/vitrin_view_model.h"
 
@@ -20,6 +22,8 @@ class PlanningScreens final : public QObject {
     Q_PROPERTY(HomeViewModel* home READ home CONSTANT)
     Q_PROPERTY(DetailActions* details READ details CONSTANT)
     Q_PROPERTY(VitrinViewModel* vitrin READ vitrin CONSTANT)
+    Q_PROPERTY(ConnectionsModel* connections READ connections CONSTANT)
+    Q_PROPERTY(SosyalViewModel* sosyal READ sosyal CONSTANT)
 public:
     PlanningScreens(PlanViewModel& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go = {});
 
@@ -28,6 +32,11 @@ public:
     HomeViewModel* home() { return &_home; }
     DetailActions* details() { return &_details; }
     VitrinViewModel* vitrin() { return &_vitrin; }
+    // The connections and their panels; set once, before any screen reads it.
+    ConnectionsModel* connections() const { return _connections; }
+    void setConnections(ConnectionsModel* connections) { _connections = connections; }
+    SosyalViewModel* sosyal() const { return _sosyal; }
+    void setSosyal(SosyalViewModel* sosyal) { _sosyal = sosyal; }
 
 private:
     PlanViewModel& _plan;
@@ -35,4 +44,6 @@ private:
     HomeViewModel _home;
     DetailActions _details;
     VitrinViewModel _vitrin;
+    ConnectionsModel* _connections = nullptr;
+    SosyalViewModel* _sosyal = nullptr;
 };

@@ -1,0 +1,389 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Quorvanel
+
+// The social tab: the film card, the Instagram account (its connection and a preview filled with the
+// plan, three tiles a row; only the rows in view are made), and the other channels with their
+// connect panels. Pulled down (or F5) it reloads the plan.
+FocusScope {
+    id: screen
+    required property PlanningScreens planning
+    readonly property SosyalViewModel vm: planning.sosyal
+    readonly property ConnectionsModel connections: vm.connections
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.at.surface
+    }
+
+    Shortcut {
+        sequence: "F5"
+        enabled: screen.visible
+        onActivated: screen.vm.refresh()
+    }
+
+    GridView {
+        id: grid
+        objectName: "sosyalList"
+        anchors.fill: parent
+        anchors.margins: 24
+        clip: true
+        model: screen.vm.tiles
+        reuseItems: true
+        cacheBuffer: 400
+        cellWidth: Math.floor(width / 3)
+        cellHeight: cellWidth * 1.25
+        keyNavigationEnabled: true
+        activeFocusOnTab: true
+        boundsBehavior: Flickable.DragOverBounds
+        B.ScrollBar.vertical: B.ScrollBar {}
+        onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
+        // Until the user scrolls, the list starts at its top even while the cards above the grid
+        // take their final heights.
+        property bool moved: false
+        onMovementStarted: moved = true
+
+        header: Column {
+            id: top
+            width: grid.width
+            onHeightChanged: if (!grid.moved) grid.contentY = grid.originY
+            spacing: 16
+            bottomPadding: 12
+
+            AppCard {
+                objectName: "filmCard"
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Heading { width: parent.width; size: 20; text: "Sosyal medya planlaman" }
+                    Text {
+                        width: parent.width
+                        text: "Önümüzdeki 7 günde hesaplarının nasıl dolacağını kısa bir filmle izle."
+                        color: Theme.at.inkSoft
+                        font: Theme.bodyFont(14)
+                        wrapMode: Text.Wrap
+                    }
+                    PrimaryButton {
+                        objectName: "filmButton"
+                        iconGlyph: screen.vm.glyphs.play
+                        text: "Simüle et"
+                        action: () => screen.vm.film()
+                    }
+                }
+            }
+
+            Heading { width: top.width; size: 20; text: "Instagram hesabınız" }
+
+            // Connected: the account and the way to manage it.
+            AppCard {
+                objectName: "instagramConnected"
+                visible: screen.vm.instagramState === "connected"
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            glyph: screen.vm.glyphs.checkCircle
+                            size: 20
+                            color: Theme.at.success
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 28 - manage.width - 8
+                            text: screen.vm.connectedLine
+                            color: Theme.at.ink
+                            font: Theme.bodyFont(15, Font.Bold)
+                            elide: Text.ElideRight
+                        }
+                        TextButton {
+                            id: manage
+                            objectName: "manageInstagram"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Bağlantıyı yönet"
+                            action: () => screen.vm.toggleManage()
+                        }
+                    }
+                    Loader {
+                        width: parent.width
+                        active: screen.vm.manageOpen && screen.vm.instagramState === "connected"
+                        visible: active
+                        sourceComponent: ConnectPanel {
+                            model: screen.connections
+                            entry: screen.connections.providers[0]
+                            close: () => screen.vm.closeConnect()
+                        }
+                    }
+                }
+            }
+
+            // The account preview.
+            AppCard {
+                objectName: "accountPreview"
+                Accessible.role: Accessible.Grouping
+                Accessible.name: "Hesabınızın gelecekteki hali"
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            glyph: screen.vm.glyphs.account
+                            size: 36
+                            color: Theme.at.inkSoft
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 44 - addTop.width - 8
+                            text: screen.vm.accountName
+                            color: Theme.at.ink
+                            font: Theme.bodyFont(17, Font.Bold)
+                            elide: Text.ElideRight
+                        }
+                        PrimaryButton {
+                            id: addTop
+                            objectName: "addTop"
+                            anchors.verticalCenter: parent.verticalCenter
+                            iconGlyph: screen.vm.glyphs.add
+                            text: "Post ekle"
+                            action: () => screen.planning.details.showAdd("", true)
+                        }
+                    }
+                    Text {
+                        width: parent.width
+                        text: screen.vm.workspaceName
+                        color: Theme.at.ink
+                        font: Theme.bodyFont(14, Font.DemiBold)
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        width: parent.width
+                        visible: text.length > 0
+                        text: screen.vm.website
+                        color: Theme.at.inkSoft
+                        font: Theme.bodyFont(13)
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "plannedLine"
+                        width: parent.width
+                        text: screen.vm.plannedLine
+                        color: Theme.at.inkSoft
+                        font: Theme.bodyFont(14)
+                        wrapMode: Text.Wrap
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 4
+                        Repeater {
+                            model: screen.vm.types
+                            delegate: TextButton {
+                                required property var modelData
+                                objectName: "type_" + modelData.value
+                                width: (parent.width - 8) / 3
+                                iconGlyph: modelData.icon
+                                text: modelData.label
+                                accessibleName: modelData.accessibleName
+                                selected: modelData.selected
+                                ink: selected ? Theme.at.accent : Theme.at.inkSoft
+                                fill: selected ? Theme.focusOverlay : "transparent"
+                                action: () => screen.vm.type = modelData.value
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        delegate: SosyalTile {
+            width: grid.cellWidth
+            height: grid.cellHeight
+            planning: screen.planning
+        }
+
+        footer: Column {
+            id: bottom
+            width: grid.width
+            spacing: 16
+            topPadding: 12
+            bottomPadding: 24
+
+            // Nothing planned of the type on show.
+            AppCard {
+                objectName: "emptyState"
+                visible: screen.vm.tileCount === 0
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        width: parent.width
+                        text: screen.vm.empty.heading
+                        color: Theme.at.ink
+                        font: Theme.bodyFont(15, Font.Bold)
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: parent.width
+                        text: screen.vm.empty.line
+                        color: Theme.at.inkSoft
+                        font: Theme.bodyFont(14)
+                        wrapMode: Text.Wrap
+                    }
+                    PrimaryButton {
+                        objectName: "emptyAdd"
+                        iconGlyph: screen.vm.glyphs.add
+                        text: screen.vm.empty.button
+                        action: () => screen.planning.details.showAdd("", screen.vm.empty.story)
+                    }
+                }
+            }
+
+            // Not connected: why to connect, and the way to.
+            AppCard {
+                objectName: "instagramNotConnected"
+                visible: screen.vm.instagramState !== "connected"
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        width: parent.width
+                        text: "Instagram henüz bağlı değil"
+                        color: Theme.at.ink
+                        font: Theme.bodyFont(15, Font.Bold)
+                    }
+                    Text {
+                        width: parent.width
+                        text: "Bağlayınca onayladıklarınız saatinde paylaşılır."
+                        color: Theme.at.inkSoft
+                        font: Theme.bodyFont(14)
+                        wrapMode: Text.Wrap
+                    }
+                    SoonLabel {
+                        visible: screen.vm.instagramState === "review"
+                        text: "İnceleme aşamasında"
+                    }
+                    SoonLabel {
+                        visible: screen.vm.instagramState === "soon"
+                        text: "Yakında"
+                    }
+                    PrimaryButton {
+                        objectName: "connectInstagram"
+                        visible: screen.vm.instagramState === "button"
+                        text: "Instagram'ı bağla"
+                        action: visible ? () => screen.vm.openConnect() : null
+                    }
+                    Loader {
+                        width: parent.width
+                        active: screen.vm.instagramState === "panel"
+                        visible: active
+                        sourceComponent: ConnectPanel {
+                            model: screen.connections
+                            entry: screen.connections.providers[0]
+                            close: () => screen.vm.closeConnect()
+                        }
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 4
+                Heading { width: parent.width; size: 20; text: "Diğer kanallarınız" }
+                Text {
+                    width: parent.width
+                    text: "Aynı plan bu kanallara da uyarlanır."
+                    color: Theme.at.inkSoft
+                    font: Theme.bodyFont(14)
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            Repeater {
+                model: screen.vm.channels.length
+                delegate: AppCard {
+                    id: channelCard
+                    required property int index
+                    readonly property var channel: screen.vm.channels[index]
+                    objectName: "channel_" + channel.id
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: channel.name
+                    Column {
+                        width: parent.width
+                        spacing: 10
+                        Row {
+                            width: parent.width
+                            spacing: 12
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                glyph: channelCard.channel.icon
+                                size: 24
+                                Accessible.ignored: true
+                            }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 36 - channelAction.width - 12
+                                spacing: 2
+                                Text {
+                                    width: parent.width
+                                    text: channelCard.channel.name
+                                    color: Theme.at.ink
+                                    font: Theme.bodyFont(15, Font.Bold)
+                                    elide: Text.ElideRight
+                                }
+                                Text {
+                                    objectName: "channelLine"
+                                    width: parent.width
+                                    text: channelCard.channel.line
+                                    color: Theme.at.inkSoft
+                                    font: Theme.bodyFont(13)
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                            Row {
+                                id: channelAction
+                                anchors.verticalCenter: parent.verticalCenter
+                                SoonLabel {
+                                    visible: channelCard.channel.action === "soon"
+                                    text: "Yakında"
+                                }
+                                SoonLabel {
+                                    visible: channelCard.channel.action === "review"
+                                    text: "İnceleme aşamasında"
+                                }
+                                OutlinedButton {
+                                    objectName: "connectChannel_" + channelCard.channel.id
+                                    visible: channelCard.channel.action === "connect"
+                                    text: "Bağla"
+                                    accessibleName: channelCard.channel.actionLabel
+                                    action: visible ? () => screen.vm.toggleChannel(channelCard.channel.id) : null
+                                }
+                                TextButton {
+                                    objectName: "manageChannel_" + channelCard.channel.id
+                                    visible: channelCard.channel.action === "connected"
+                                    iconGlyph: screen.vm.glyphs.check
+                                    text: "Bağlı"
+                                    accessibleName: channelCard.channel.actionLabel
+                                    action: visible ? () => screen.vm.toggleChannel(channelCard.channel.id) : null
+                                }
+                            }
+                        }
+                        Loader {
+                            width: parent.width
+                            active: channelCard.channel.panelOpen
+                            visible: active
+                            sourceComponent: ConnectPanel {
+                                model: screen.connections
+                                entry: screen.connections.provider(channelCard.channel.id)
+                                close: () => screen.vm.closeChannel()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
