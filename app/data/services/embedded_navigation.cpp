@@ -47,6 +47,9 @@ bool EmbeddedNavigationPolicy::_isService(const QUrl& address) const {
 }
 
 WebNavigation EmbeddedNavigationPolicy::decide(const QUrl& target) const {
+    // An address that does not parse keeps what it could read of its scheme, but not its host.
+    if (!target.isValid())
+        return WebNavigation::external;
     const QString scheme = target.scheme().toLower();
     // The page's own content: a blank page and data have no host, a blob names the origin that made it.
     if (scheme == u"about" || scheme == u"data")

@@ -33,6 +33,8 @@ private Q_SLOTS:
                                            << "about://other.example/" << external;
         QTest::newRow("data with a host") << origin << "/rehber"
                                           << "data://other.example/x" << external;
+        QTest::newRow("an address that does not parse") << origin << "/rehber"
+                                                        << "about://other example/" << external;
 
         QTest::newRow("http on the service host") << origin << "/rehber"
                                                   << "http://svc.example/rehber" << external;
