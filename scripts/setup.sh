@@ -17,6 +17,7 @@ packages=(
   xvfb xauth openbox xdg-utils x11-utils imagemagick xdotool
   dbus dbus-x11 gnome-keyring libsecret-1-0
   clang-16 libclang-rt-16-dev
+  mingw-w64 wine wine64
 )
 
 missing=()

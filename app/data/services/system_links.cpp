@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #if defined(Q_OS_WIN)
-#include <sddl.h>
-#include <windows.h>
+#include "win32_pieces.h"
 #elif defined(Q_OS_UNIX)
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,22 +28,10 @@ constexpr int idlePeerMs = 3000;
 std::optional<QString> serverAddress(const QString& name) {
 #if defined(Q_OS_WIN)
     // Pipe names are machine-wide: the user's SID keeps users (and their sign-in links) apart.
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    const auto sid = win32::currentUserSid();
+    if (!sid)
         return std::nullopt;
-    std::array<unsigned char, 256> buffer{};
-    DWORD length = 0;
-    const bool known =
-        GetTokenInformation(token, TokenUser, buffer.data(), static_cast<DWORD>(buffer.size()), &length);
-    CloseHandle(token);
-    if (!known)
-        return std::nullopt;
-    LPWSTR sid = nullptr;
-    if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid))
-        return std::nullopt;
-    const QString user = QString::fromWCharArray(sid);
-    LocalFree(sid);
-    return name + u'.' + user;
+    return QString::fromStdWString(win32::linkPipeName(name.toStdWString(), *sid));
 #elif defined(Q_OS_UNIX)
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
