@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWindow>
+#include <memory>
 
 // What the runner does only on some platforms; elsewhere these do nothing.
 
@@ -17,7 +18,8 @@ public:
     ThreadApartment& operator=(const ThreadApartment&) = delete;
 
 private:
-    bool _initialised = false;
+    struct Apartment; // Windows only
+    std::unique_ptr<Apartment> _apartment;
 };
 
 // Draws what the system still draws of the window's frame dark when the user's apps are dark, and

@@ -4,6 +4,8 @@
 
 void attachToParentConsole() {}
 
+struct ThreadApartment::Apartment {};
+
 ThreadApartment::ThreadApartment() = default;
 
 ThreadApartment::~ThreadApartment() = default;

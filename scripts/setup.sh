@@ -16,6 +16,8 @@ packages=(
   qt6-translations-l10n
   xvfb xauth openbox xdg-utils x11-utils imagemagick xdotool
   dbus dbus-x11 gnome-keyring libsecret-1-0
+  clang-16 libclang-rt-16-dev
+  mingw-w64 wine wine64
 )
 
 missing=()

@@ -1,27 +1,22 @@
 #include "../single_instance.h"
-#include "data/services/system_links.h"
+#include "win32_pieces.h"
 
-#include <windows.h>
+#include <QDir>
 
 struct SingleInstance::Hold {
-    HANDLE mutex = nullptr;
-    ~Hold() {
-        if (mutex)
-            CloseHandle(mutex);
-    }
+    explicit Hold(const std::wstring& name)
+        : mutex(name) {}
+    win32::InstanceMutex mutex;
 };
 
 SingleInstance::SingleInstance(const QString& applicationId, const QString& programPath)
-    : _name(singleInstanceName(applicationId, programPath)) {}
+    : _name(QString::fromStdWString(win32::instanceName(
+          applicationId.toStdWString(), QDir::toNativeSeparators(programPath).toStdWString()))) {}
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::acquire() {
-    // Per user session ("Local\") and per installation (the name carries the path's hash).
-    const QString name = QStringLiteral("Local\\") + _name;
-    _hold = std::make_unique<Hold>();
-    _hold->mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
-    if (!_hold->mutex)
-        return true; // no mutex at all: go on as the only instance
-    return GetLastError() != ERROR_ALREADY_EXISTS;
+    // Per user session and per installation (the name carries the path's hash).
+    _hold = std::make_unique<Hold>(win32::instanceMutexName(_name.toStdWString()));
+    return _hold->mutex.first();
 }

@@ -62,10 +62,19 @@ struct ReplyDeleter {
 
 } // namespace
 
+// A path value of "." or ".." gives no address (an empty URL): it would not stay in its segment, and
+// a call with it fails as "upstream_error" / contract.
 QUrl urlFor(const QString& origin, const ApiRoute& route, const PathValues& path, const QueryValues& query) {
     QString filled = text(route.path);
-    for (const auto& [key, value] : path)
-        filled.replace(u'{' + key + u'}', QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    for (const auto& [key, value] : path) {
+        const QString placeholder = u'{' + key + u'}';
+        if (!filled.contains(placeholder))
+            continue;
+        // Encoded or not, "." and ".." leave their segment once the path is normalised on the way.
+        if (value == u"." || value == u"..")
+            return {};
+        filled.replace(placeholder, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    }
 
     QUrl url(origin + filled);
     QByteArray encoded;
@@ -197,11 +206,13 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QNetworkRequest request, QBy
 }
 
 void ApiClient::sendAndForget(ApiRoute route, ApiRequest request) {
+    const QUrl url = urlFor(route, request.path, request.query);
+    if (!url.isValid())
+        return;
     const QByteArray method = methodOf(route);
     const QByteArray body = bodyOf(request);
-    QNetworkReply* reply = _client.sendCustomRequest(
-        prepared(urlFor(route, request.path, request.query), std::nullopt, std::nullopt, request), method,
-        body);
+    QNetworkReply* reply =
+        _client.sendCustomRequest(prepared(url, std::nullopt, std::nullopt, request), method, body);
     // The reply belongs to the HTTP client: it goes when it ends, or when the client does.
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     QTimer::singleShot(_timeout * bodyDeadlineFactor, reply, &QNetworkReply::abort);
@@ -213,6 +224,8 @@ QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiReques
                                            ? std::optional(request.key.value_or(newActionKey()))
                                            : std::nullopt;
     const QUrl url = urlFor(route, request.path, request.query);
+    if (!url.isValid())
+        throw ApiFailure(QStringLiteral("upstream_error"), FailureKind::contract, operation, 0);
     const bool repeatable = route.idempotency != Idempotency::none;
     const QByteArray method = methodOf(route);
     const QByteArray body = bodyOf(request);

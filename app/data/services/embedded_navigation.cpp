@@ -40,11 +40,23 @@ EmbeddedNavigationPolicy::EmbeddedNavigationPolicy(const QUrl& serviceOrigin, co
 EmbeddedNavigationPolicy::EmbeddedNavigationPolicy(const QString& serviceOrigin, const QString& next)
     : EmbeddedNavigationPolicy(QUrl(serviceOrigin), next) {}
 
+bool EmbeddedNavigationPolicy::_isService(const QUrl& address) const {
+    const QString scheme = address.scheme().toLower();
+    return scheme == _scheme && address.host().toLower() == _host &&
+           address.port(defaultPort(scheme)) == _port;
+}
+
 WebNavigation EmbeddedNavigationPolicy::decide(const QUrl& target) const {
+    // An address that does not parse keeps what it could read of its scheme, but not its host.
+    if (!target.isValid())
+        return WebNavigation::external;
     const QString scheme = target.scheme().toLower();
-    if (scheme == u"about" || scheme == u"data" || scheme == u"blob")
-        return WebNavigation::allow;
-    if (scheme != _scheme || target.host().toLower() != _host || target.port(defaultPort(scheme)) != _port)
+    // The page's own content: a blank page and data have no host, a blob names the origin that made it.
+    if (scheme == u"about" || scheme == u"data")
+        return target.host().isEmpty() ? WebNavigation::allow : WebNavigation::external;
+    if (scheme == u"blob")
+        return _isService(QUrl(target.path())) ? WebNavigation::allow : WebNavigation::external;
+    if (!_isService(target))
         return WebNavigation::external;
     const QString path = normalisedPath(target);
     if (path == _allowedPath)

@@ -21,6 +21,8 @@ public:
     WebNavigation decide(const QUrl& target) const;
 
 private:
+    bool _isService(const QUrl& address) const;
+
     QString _scheme;
     QString _host;
     int _port;

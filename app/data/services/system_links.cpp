@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #if defined(Q_OS_WIN)
-#include <sddl.h>
-#include <windows.h>
+#include "win32_pieces.h"
 #elif defined(Q_OS_UNIX)
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,22 +28,10 @@ constexpr int idlePeerMs = 3000;
 std::optional<QString> serverAddress(const QString& name) {
 #if defined(Q_OS_WIN)
     // Pipe names are machine-wide: the user's SID keeps users (and their sign-in links) apart.
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    const auto sid = win32::currentUserSid();
+    if (!sid)
         return std::nullopt;
-    std::array<unsigned char, 256> buffer{};
-    DWORD length = 0;
-    const bool known =
-        GetTokenInformation(token, TokenUser, buffer.data(), static_cast<DWORD>(buffer.size()), &length);
-    CloseHandle(token);
-    if (!known)
-        return std::nullopt;
-    LPWSTR sid = nullptr;
-    if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid))
-        return std::nullopt;
-    const QString user = QString::fromWCharArray(sid);
-    LocalFree(sid);
-    return name + u'.' + user;
+    return QString::fromStdWString(win32::linkPipeName(name.toStdWString(), *sid));
 #elif defined(Q_OS_UNIX)
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
@@ -100,18 +88,44 @@ std::optional<QUrl> acceptableLink(const QString& text) {
     return url;
 }
 
-bool forwardLink(const QString& name, const QString& link, std::chrono::milliseconds timeout) {
+std::optional<QByteArray> forwardedLinkMessage(const QString& link) {
     // A cut link could still spend the verifier, so a link over the limit is not sent at all.
-    const QByteArray bytes = link.toUtf8();
+    const QByteArray bytes = link.trimmed().toUtf8();
+    if (bytes.isEmpty() || bytes.size() > maxLinkBytes || bytes.contains('\n'))
+        return std::nullopt;
+    return bytes + '\n';
+}
+
+ForwardedLinkReader::Step ForwardedLinkReader::read(QIODevice& peer) {
+    if (_finished)
+        return Step::done;
+    // The line break must come within the limit, however the bytes arrive.
+    const QByteArray pending = peer.peek(maxLinkBytes + 1);
+    const qsizetype end = pending.indexOf('\n');
+    if (end < 0) {
+        if (pending.size() <= maxLinkBytes)
+            return Step::waiting;
+        _finished = true;
+        return Step::refused;
+    }
+    _finished = true;
+    peer.read(end + 1);
+    peer.write("ok\n");
+    _link = acceptableLink(QString::fromUtf8(pending.left(end)));
+    return Step::answered;
+}
+
+bool forwardLink(const QString& name, const QString& link, std::chrono::milliseconds timeout) {
+    const auto message = forwardedLinkMessage(link);
     const auto address = serverAddress(name);
-    if (bytes.size() > maxLinkBytes || bytes.contains('\n') || !address)
+    if (!message || !address)
         return false;
     QLocalSocket socket;
     socket.connectToServer(*address);
     const int ms = static_cast<int>(timeout.count());
     if (!socket.waitForConnected(ms) || !isSameUser(socket))
         return false;
-    socket.write(bytes + '\n');
+    socket.write(*message);
     if (!socket.waitForBytesWritten(ms))
         return false;
     QByteArray answer;
@@ -150,19 +164,21 @@ void AppLinksDeepLinks::_accept() {
             continue;
         }
         QTimer::singleShot(idlePeerMs, socket, [socket] { socket->abort(); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            const QByteArray pending = socket->peek(maxLinkBytes + 2);
-            const qsizetype end = pending.indexOf('\n');
-            if (end < 0) {
-                if (pending.size() > maxLinkBytes)
-                    socket->abort();
-                return;
+        const auto reader = std::make_shared<ForwardedLinkReader>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
+            switch (reader->read(*socket)) {
+            case ForwardedLinkReader::Step::refused:
+                socket->abort();
+                break;
+            case ForwardedLinkReader::Step::answered:
+                socket->disconnectFromServer();
+                if (reader->link())
+                    Q_EMIT received(*reader->link());
+                break;
+            case ForwardedLinkReader::Step::waiting:
+            case ForwardedLinkReader::Step::done:
+                break;
             }
-            socket->read(end + 1);
-            socket->write("ok\n");
-            socket->disconnectFromServer();
-            if (const auto link = acceptableLink(QString::fromUtf8(pending.left(end))))
-                Q_EMIT received(*link);
         });
     }
 }

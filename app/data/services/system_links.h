@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
@@ -20,6 +21,31 @@ QString singleInstanceName(const QString& applicationId, const QString& programP
 
 // Links come from outside the application: anything empty, too long or not an absolute URL is dropped.
 std::optional<QUrl> acceptableLink(const QString& text);
+
+// What a second start sends for `link`: its trimmed UTF-8 text and "\n". Nothing for a link that
+// cannot be sent whole (over the limit, or with a line break inside).
+std::optional<QByteArray> forwardedLinkMessage(const QString& link);
+
+// The running instance's side of one forwarding: the peer's first line, at most 8,192 UTF-8 bytes
+// before its line break, is answered "ok\n"; a longer one is refused. One line per connection:
+// whatever follows it is never read.
+class ForwardedLinkReader {
+public:
+    enum class Step {
+        waiting,  // no whole line yet
+        answered, // the line was taken and answered; `link()` holds it when it is a link
+        refused,  // over the limit: the connection is to be dropped
+        done,     // answered or refused before
+    };
+
+    // Reads what `peer` holds so far.
+    Step read(QIODevice& peer);
+    const std::optional<QUrl>& link() const { return _link; }
+
+private:
+    bool _finished = false;
+    std::optional<QUrl> _link;
+};
 
 // Hands `link` to the instance listening under `name`; true once that instance acknowledged it.
 bool forwardLink(const QString& name, const QString& link,

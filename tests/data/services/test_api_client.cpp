@@ -100,6 +100,10 @@ private Q_SLOTS:
             << PathValues{{"ws", "a/b"}, {"id", "x y"}} << QueryValues{} << base + "a%2Fb/items/x%20y";
         QTest::newRow("missing placeholder")
             << PathValues{{"ws", "w1"}} << QueryValues{} << base + "w1/items/%7Bid%7D";
+        QTest::newRow("a dot value makes no address")
+            << PathValues{{"ws", "w"}, {"id", ".."}} << QueryValues{} << QString();
+        QTest::newRow("dots inside a value stay")
+            << PathValues{{"ws", "..."}, {"id", "a..b"}} << QueryValues{} << base + ".../items/a..b";
         QTest::newRow("query in order, nones left out")
             << PathValues{{"ws", "w"}, {"id", "i"}}
             << QueryValues{{"status", "ready"}, {"skip", std::nullopt}, {"q", "a b&c+d=ç"}}

@@ -28,7 +28,13 @@ private Q_SLOTS:
         QTest::newRow("blob") << origin << "/rehber"
                               << "blob:https://svc.example/3f2a-11" << allow;
         QTest::newRow("blob of another site") << origin << "/rehber"
-                                              << "blob:https://other.example/1" << allow;
+                                              << "blob:https://other.example/1" << external;
+        QTest::newRow("about with a host") << origin << "/rehber"
+                                           << "about://other.example/" << external;
+        QTest::newRow("data with a host") << origin << "/rehber"
+                                          << "data://other.example/x" << external;
+        QTest::newRow("an address that does not parse") << origin << "/rehber"
+                                                        << "about://other example/" << external;
 
         QTest::newRow("http on the service host") << origin << "/rehber"
                                                   << "http://svc.example/rehber" << external;

@@ -1,4 +1,5 @@
 #include "data/services/system_links.h"
+#include "peer_end.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,6 +83,42 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, accepted);
         QCOMPARE(acceptableLink(text).has_value(), accepted);
+    }
+
+    // One line per connection, answered once, and the limit holds however the bytes arrive.
+    void forwardedLines_data() {
+        using Step = ForwardedLinkReader::Step;
+        QTest::addColumn<QList<QByteArray>>("arrivals");
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QString>("link");
+        const QByteArray head = "x://h/";
+        const QByteArray longest = head + QByteArray(8192 - head.size(), 'a');
+        QTest::newRow("split line") << QList<QByteArray>{"x://h/", "a\n"}
+                                    << QList{Step::waiting, Step::answered} << "x://h/a";
+        QTest::newRow("second line is never read") << QList<QByteArray>{"x://h/a\ny://h/b\n", "z://h/c\n"}
+                                                   << QList{Step::answered, Step::done} << "x://h/a";
+        QTest::newRow("longest line") << QList<QByteArray>{longest, "\n"}
+                                      << QList{Step::waiting, Step::answered} << QString::fromLatin1(longest);
+        QTest::newRow("one byte over, whole")
+            << QList<QByteArray>{longest + "a\n"} << QList{Step::refused} << QString();
+        QTest::newRow("one byte over, in pieces")
+            << QList<QByteArray>{longest + "a", "\n"} << QList{Step::refused, Step::done} << QString();
+    }
+    void forwardedLines() {
+        QFETCH(QList<QByteArray>, arrivals);
+        QFETCH(QList<ForwardedLinkReader::Step>, steps);
+        QFETCH(QString, link);
+        PeerEnd peer;
+        ForwardedLinkReader reader;
+        QList<ForwardedLinkReader::Step> taken;
+        for (const QByteArray& bytes : arrivals) {
+            peer.arrive(bytes);
+            taken << reader.read(peer);
+        }
+        QCOMPARE(taken, steps);
+        QCOMPARE(reader.link().value_or(QUrl()).toString(), link);
+        QCOMPARE(peer.written(),
+                 QByteArray(steps.contains(ForwardedLinkReader::Step::answered) ? "ok\n" : ""));
     }
 
     void startLinkIsDeliveredAfterConstruction() {
