@@ -218,7 +218,9 @@ inline QString tabTo(RunningApp& app, const QString& name, int presses = 24) {
     app.skipPending();
     for (int i = 0; i < presses; ++i) {
         press(QStringLiteral("Tab"));
-        const QString focused = app.nextLine(QStringLiteral("quorvanel.app: focus "), 1500);
+        // Each press moves the focus; waiting for its line keeps presses and lines paired even when
+        // the machine is slow (a press sent early would carry the focus past the control).
+        const QString focused = app.nextLine(QStringLiteral("quorvanel.app: focus "), 5000);
         if (focused.startsWith(name))
             return focused;
     }

@@ -149,8 +149,10 @@ private Q_SLOTS:
         QVERIFY2(!details.isNull(), qPrintable(app.output()));
         const QString itemId = details.mid(8);
         press(QStringLiteral("Return"));
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: sheet detail ")) == itemId,
+                 qPrintable(app.output()));
+        QTest::qWait(900); // the sheet gives its close button the focus as it opens
         QVERIFY2(!tabTo(app, QStringLiteral("approve")).isNull(), qPrintable(app.output()));
-        QTest::qWait(900); // the sheet has settled
         press(QStringLiteral("Return"));
 
         QVERIFY2(app.waitForLine(

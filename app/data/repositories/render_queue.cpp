@@ -6,19 +6,47 @@
 #include <QCoroSignal>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
+// The page's answer for one job, and the job's wait for it. A wait ends once: on the answer or when
+// its interval passes. One wake-up per wait matters, because a signal awaited through a queued
+// connection still delivers a second emission after the first one resumed the job, into an awaiter
+// that is gone by then.
 class RenderQueue::AnswerSlot : public QObject {
     Q_OBJECT
 public:
+    AnswerSlot() {
+        _interval.setSingleShot(true);
+        connect(&_interval, &QTimer::timeout, this, &AnswerSlot::_wake);
+    }
+
     std::optional<std::optional<QString>> value;
 
     void fill(std::optional<QString> failure) {
         value = std::move(failure);
-        Q_EMIT filled();
+        _wake();
+    }
+
+    QCoro::Task<> waitUpTo(std::chrono::milliseconds interval) {
+        _waiting = true;
+        _interval.start(interval);
+        co_await qCoro(this, &AnswerSlot::woken);
     }
 
 Q_SIGNALS:
-    void filled();
+    void woken();
+
+private:
+    void _wake() {
+        if (!_waiting)
+            return;
+        _waiting = false;
+        _interval.stop();
+        Q_EMIT woken();
+    }
+
+    QTimer _interval;
+    bool _waiting = false;
 };
 
 RenderQueue::RenderQueue(AuthRepository& auth, PlanRepository& plans, std::chrono::milliseconds mediaTimeout,
@@ -126,7 +154,7 @@ QCoro::Task<std::optional<QString>> RenderQueue::_waitForMedia(std::shared_ptr<A
                                                                std::optional<std::string> before) {
     for (int poll = 0; poll < _polls; ++poll) {
         if (!slot->value)
-            co_await qCoro(slot.get(), &AnswerSlot::filled, _pollInterval);
+            co_await slot->waitUpTo(_pollInterval);
         if (slot->value) {
             std::optional<QString> answered = *slot->value;
             co_return answered;
