@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../support/ends_with_test.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@ public:
                                   ? options
                                   : QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithTest(_process);
         _process.start();
         if (!_process.waitForStarted(5000))
             return;

@@ -26,6 +26,7 @@ public:
     WindowManager() {
         if (!qEnvironmentVariableIsSet("DISPLAY"))
             return;
+        endWithTest(_process);
         _process.start(QStringLiteral("openbox"), {});
         if (_process.waitForStarted())
             QTest::qWait(500);
@@ -63,6 +64,7 @@ public:
             environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
         _process.setProcessEnvironment(environment);
         _process.setProcessChannelMode(QProcess::MergedChannels);
+        endWithTest(_process);
         _process.start(runnerPath(), {});
     }
 

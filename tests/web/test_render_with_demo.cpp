@@ -97,7 +97,9 @@ private Q_SLOTS:
         _render->enqueue(ws, post);
         QTRY_VERIFY(_host->page());
         waitUntilIdle();
-        QVERIFY2(_render->failures().empty(), qPrintable(_render->failures().begin()->second));
+        // The message is composed even when the check holds, so it must not read a missing entry.
+        QVERIFY2(_render->failures().empty(),
+                 qPrintable(_render->failures().empty() ? QString() : _render->failures().begin()->second));
         QVERIFY(_session->item(post.id).mediaAssetId.has_value());
         QVERIFY(!_host->page());
         // The page signed itself out before it went.
