@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 namespace e2e {
 
@@ -227,6 +228,47 @@ inline QString tabTo(RunningApp& app, const QString& name, int presses = 24) {
             return focused;
     }
     return {};
+}
+
+// From the shell, by keyboard: "Takvim" (the rail's second tab), the day after tomorrow's card and the
+// detail of a waiting item on it, with the sheet's own first focus settled so the next Tab starts
+// from its close button. `shot` is called with "calendar" and "day-card" as those appear. Gives the
+// item's id, or a null text when a step did not come.
+inline QString openDetailTheDayAfterTomorrow(RunningApp& app,
+                                             const std::function<void(const QString&)>& shot = {}) {
+    QTest::qWait(300);
+    clickAt(windowId(), 140, 128);
+    if (!app.waitForLine(QStringLiteral("quorvanel.app: page /takvim")))
+        return {};
+    // The calendar gives today's cell the focus.
+    const QString today = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"));
+    if (today.isNull())
+        return {};
+    if (shot)
+        shot(QStringLiteral("calendar"));
+    const QString day = QDate::fromString(today, Qt::ISODate).addDays(2).toString(Qt::ISODate);
+    press(QStringLiteral("Right"));
+    press(QStringLiteral("Right"));
+    QString focused;
+    while (focused != day &&
+           !(focused = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"))).isNull()) {
+    }
+    if (focused != day)
+        return {};
+    press(QStringLiteral("Return"));
+    if (app.nextLine(QStringLiteral("quorvanel.app: sheet day ")) != day)
+        return {};
+    if (shot)
+        shot(QStringLiteral("day-card"));
+    const QString details = tabTo(app, QStringLiteral("details_"));
+    if (details.isNull())
+        return {};
+    const QString itemId = details.mid(8);
+    press(QStringLiteral("Return"));
+    if (app.nextLine(QStringLiteral("quorvanel.app: sheet detail ")) != itemId)
+        return {};
+    QTest::qWait(900); // the sheet gives its close button the focus as it opens
+    return itemId;
 }
 
 // Waits for the share queue to hold (or no longer hold) an item.

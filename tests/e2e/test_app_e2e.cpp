@@ -97,32 +97,11 @@ private Q_SLOTS:
                        signInEnvironment(theme, scratch.filePath(QStringLiteral("browser.log"))));
         QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
 
-        // "Takvim", the second tab of the rail; the calendar gives today's cell the focus.
-        QTest::qWait(300);
-        clickAt(windowId(), 140, 128);
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /takvim")), qPrintable(app.output()));
-        const QString today = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"));
-        QVERIFY2(!today.isNull(), qPrintable(app.output()));
-        screenshot(_screenshots, QStringLiteral("app-4-calendar-") + theme);
-
-        const QString day = QDate::fromString(today, Qt::ISODate).addDays(2).toString(Qt::ISODate);
-        press(QStringLiteral("Right"));
-        press(QStringLiteral("Right"));
-        QString focused;
-        while (focused != day &&
-               !(focused = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"))).isNull()) {
-        }
-        QVERIFY2(focused == day, qPrintable(app.output()));
-        press(QStringLiteral("Return"));
-        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: sheet day ")) == day, qPrintable(app.output()));
-        screenshot(_screenshots, QStringLiteral("app-5-day-card-") + theme);
-
-        const QString details = tabTo(app, QStringLiteral("details_"));
-        QVERIFY2(!details.isNull(), qPrintable(app.output()));
-        const QString itemId = details.mid(8);
-        press(QStringLiteral("Return"));
-        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: sheet detail ")) == itemId,
-                 qPrintable(app.output()));
+        const QMap<QString, QString> shots{{QStringLiteral("calendar"), QStringLiteral("app-4-calendar-")},
+                                           {QStringLiteral("day-card"), QStringLiteral("app-5-day-card-")}};
+        const QString itemId = openDetailTheDayAfterTomorrow(
+            app, [&](const QString& step) { screenshot(_screenshots, shots.value(step) + theme); });
+        QVERIFY2(!itemId.isNull(), qPrintable(app.output()));
         QVERIFY2(!tabTo(app, QStringLiteral("approve")).isNull(), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("app-6-detail-waiting-") + theme);
 

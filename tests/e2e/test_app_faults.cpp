@@ -131,27 +131,8 @@ private Q_SLOTS:
                     failRule(QStringLiteral("web.media"), QStringLiteral("quota_reached")));
 
         // The day after tomorrow in the calendar, by keyboard, to a waiting item's detail.
-        QTest::qWait(300);
-        clickAt(windowId(), 140, 128);
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /takvim")), qPrintable(app.output()));
-        const QString today = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"));
-        QVERIFY2(!today.isNull(), qPrintable(app.output()));
-        const QString day = QDate::fromString(today, Qt::ISODate).addDays(2).toString(Qt::ISODate);
-        press(QStringLiteral("Right"));
-        press(QStringLiteral("Right"));
-        QString focused;
-        while (focused != day &&
-               !(focused = app.nextLine(QStringLiteral("quorvanel.app: focus cell_"))).isNull()) {
-        }
-        press(QStringLiteral("Return"));
-        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: sheet day ")) == day, qPrintable(app.output()));
-        const QString details = tabTo(app, QStringLiteral("details_"));
-        QVERIFY2(!details.isNull(), qPrintable(app.output()));
-        const QString itemId = details.mid(8);
-        press(QStringLiteral("Return"));
-        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: sheet detail ")) == itemId,
-                 qPrintable(app.output()));
-        QTest::qWait(900); // the sheet gives its close button the focus as it opens
+        const QString itemId = openDetailTheDayAfterTomorrow(app);
+        QVERIFY2(!itemId.isNull(), qPrintable(app.output()));
         QVERIFY2(!tabTo(app, QStringLiteral("approve")).isNull(), qPrintable(app.output()));
         press(QStringLiteral("Return"));
 

@@ -176,12 +176,13 @@ QCoro::Task<> WebView2Page::signOut() {
 QCoro::Task<> WebView2Page::_signOut(QPointer<WebView2Page> page) {
     if (!page || !page->_view)
         co_return;
-    if (!co_await _runScript(page, QString::fromUtf8(signOutStart)))
-        co_return;
+    // A busy page may answer after the script's limit and still have sent the request, so an
+    // unanswered start or poll is asked again until the sign-out's own limit.
+    co_await _runScript(page, QString::fromUtf8(signOutStart));
     const auto deadline = std::chrono::steady_clock::now() + signOutLimit;
-    while (page && std::chrono::steady_clock::now() < deadline) {
+    while (page && page->_view && std::chrono::steady_clock::now() < deadline) {
         const std::optional<QVariant> status = co_await _runScript(page, QString::fromUtf8(signOutStatus));
-        if (!status || (status->isValid() && !status->isNull()))
+        if (status && status->isValid() && !status->isNull())
             co_return;
         co_await QCoro::sleepFor(signOutPoll);
     }
