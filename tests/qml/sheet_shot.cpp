@@ -1,5 +1,7 @@
 #include "sheet_shot.h"
 
+#include "ui/core/theme/app_fonts.h"
+
 #include <QQuickView>
 #include <QTest>
 
@@ -31,4 +33,24 @@ bool saveSheetShot(QQmlEngine& engine, const char* page, QSize size, const QStri
         return false;
     qInfo("%s", qPrintable(path));
     return true;
+}
+
+SheetShots::SheetShots(const char* program, int argc, char** argv, QObject& fixture) {
+    if (argc < 2) {
+        qCritical("usage: %s <output folder>", program);
+        return;
+    }
+    _ready = true;
+    loadAppFonts();
+    qmlRegisterSingletonInstance("QuorvanelTest", 1, 0, "Fixture", &fixture);
+    _out.setPath(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(_out.path());
+    _engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+void SheetShots::save(const char* page, QSize size, const QString& name,
+                      const std::function<void(QQuickItem&)>& prepare,
+                      const std::function<void(QQuickItem&)>& arrange) {
+    if (!saveSheetShot(_engine, page, size, _out.filePath(name + QStringLiteral(".png")), prepare, arrange))
+        ++_failures;
 }

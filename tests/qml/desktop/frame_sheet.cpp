@@ -3,11 +3,8 @@
 
 #include "frame_fixture.h"
 #include "sheet_shot.h"
-#include "ui/core/theme/app_fonts.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -34,20 +31,10 @@ struct Shot {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        qCritical("usage: frame_sheet <output folder>");
-        return 2;
-    }
-    loadAppFonts();
     FrameFixture fixture;
-    qmlRegisterSingletonInstance("QuorvanelTest", 1, 0, "Fixture", &fixture);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
-
-    // The test singleton may live in one engine only, so every view shares this one.
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    int failures = 0;
+    SheetShots sheets("frame_sheet", argc, argv, fixture);
+    if (!sheets.ready())
+        return sheets.exitCode();
     const Shot shots[] = {{"ready", 1280, false},
                           {"ready", 1280, true},
                           {"consent", 1100, false},
@@ -58,18 +45,17 @@ int main(int argc, char** argv) {
         for (const Shot& shot : shots) {
             fixture.reach(QString::fromLatin1(shot.state));
             const QString name =
-                QStringLiteral("frame-%1%2-%3-%4.png")
+                QStringLiteral("frame-%1%2-%3-%4")
                     .arg(QString::fromLatin1(shot.state), shot.menu ? QStringLiteral("-menu") : QString())
                     .arg(shot.width)
-                    .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+                    .arg(SheetShots::themeName(dark));
             const auto openMenu = [&shot](QQuickItem& root) {
                 if (auto* button = root.findChild<QQuickItem*>(QStringLiteral("accountButton"));
                     button && shot.menu)
                     QMetaObject::invokeMethod(button, "clicked");
             };
-            if (!saveSheetShot(engine, page, QSize(shot.width, 800), out.filePath(name), {}, openMenu))
-                ++failures;
+            sheets.save(page, QSize(shot.width, 800), name, {}, openMenu);
         }
     }
-    return failures;
+    return sheets.exitCode();
 }

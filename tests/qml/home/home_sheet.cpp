@@ -4,11 +4,8 @@
 
 #include "sheet_shot.h"
 #include "takvim_fixture.h"
-#include "ui/core/theme/app_fonts.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -31,25 +28,15 @@ Rectangle {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        qCritical("usage: home_sheet <output folder>");
-        return 2;
-    }
-    loadAppFonts();
     TakvimFixture fixture;
-    qmlRegisterSingletonInstance("QuorvanelTest", 1, 0, "Fixture", &fixture);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    int failures = 0;
+    SheetShots sheets("home_sheet", argc, argv, fixture);
+    if (!sheets.ready())
+        return sheets.exitCode();
     for (const bool dark : {false, true}) {
         fixture.setDark(dark);
-        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QString theme = SheetShots::themeName(dark);
         fixture.restart();
-        if (!saveSheetShot(engine, page, QSize(900, 1300),
-                           out.filePath(QStringLiteral("home-%1.png").arg(theme))))
-            ++failures;
+        sheets.save(page, QSize(900, 1300), QStringLiteral("home-") + theme);
 
         // Approved on the card: the seconds left in a circle on the picture, "Geri al" under it.
         fixture.restart();
@@ -58,15 +45,11 @@ int main(int argc, char** argv) {
             auto* home = root.findChild<QQuickItem*>(QStringLiteral("home"));
             QMetaObject::invokeMethod(home->property("vm").value<QObject*>(), "approveOnCard");
         };
-        if (!saveSheetShot(engine, page, QSize(900, 1300),
-                           out.filePath(QStringLiteral("home-countdown-%1.png").arg(theme)), {}, approve))
-            ++failures;
+        sheets.save(page, QSize(900, 1300), QStringLiteral("home-countdown-") + theme, {}, approve);
 
         // A remembrance day that asks for no sales and no memorial post to offer.
         fixture.makeQuiet();
-        if (!saveSheetShot(engine, page, QSize(900, 1300),
-                           out.filePath(QStringLiteral("home-quiet-%1.png").arg(theme))))
-            ++failures;
+        sheets.save(page, QSize(900, 1300), QStringLiteral("home-quiet-") + theme);
     }
-    return failures == 0 ? 0 : 1;
+    return sheets.exitCode();
 }

@@ -3,11 +3,8 @@
 
 #include "sheet_shot.h"
 #include "sign_in_fixture.h"
-#include "ui/core/theme/app_fonts.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -31,35 +28,24 @@ Rectangle {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        qCritical("usage: sign_in_sheet <output folder>");
-        return 2;
-    }
-    loadAppFonts();
     SignInFixture fixture;
-    qmlRegisterSingletonInstance("QuorvanelTest", 1, 0, "Fixture", &fixture);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
-
-    // The test singleton may live in one engine only, so every view shares this one.
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    int failures = 0;
+    SheetShots sheets("sign_in_sheet", argc, argv, fixture);
+    if (!sheets.ready())
+        return sheets.exitCode();
     const std::pair<const char*, const char*> shots[] = {
         {"sign-in", "signedOut"}, {"sign-in", "codeMissing"}, {"consent", "consent"}};
     for (const bool dark : {false, true}) {
         fixture.setDark(dark);
         for (const auto& [which, state] : shots) {
             fixture.reach(QString::fromLatin1(state));
-            const QString name = QStringLiteral("%1-%2-%3.png")
-                                     .arg(QString::fromLatin1(which), QString::fromLatin1(state),
-                                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            const QString name =
+                QStringLiteral("%1-%2-%3")
+                    .arg(QString::fromLatin1(which), QString::fromLatin1(state), SheetShots::themeName(dark));
             const auto choose = [which](QQuickItem& root) {
                 root.setProperty("which", QString::fromLatin1(which));
             };
-            if (!saveSheetShot(engine, page, QSize(1000, 820), out.filePath(name), choose))
-                ++failures;
+            sheets.save(page, QSize(1000, 820), name, choose);
         }
     }
-    return failures;
+    return sheets.exitCode();
 }

@@ -3,11 +3,8 @@
 
 #include "sheet_shot.h"
 #include "takvim_fixture.h"
-#include "ui/core/theme/app_fonts.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -35,20 +32,10 @@ struct Shot {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        qCritical("usage: takvim_sheet <output folder>");
-        return 2;
-    }
-    loadAppFonts();
     TakvimFixture fixture;
-    qmlRegisterSingletonInstance("QuorvanelTest", 1, 0, "Fixture", &fixture);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
-
-    // The test singleton may live in one engine only, so every view shares this one.
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    int failures = 0;
+    SheetShots sheets("takvim_sheet", argc, argv, fixture);
+    if (!sheets.ready())
+        return sheets.exitCode();
     const Shot shots[] = {{"calendar", "", "", false},
                           {"day-card", "day", "2026-03-03", false},
                           {"day-card-locked", "day", "2026-03-06", false},
@@ -63,9 +50,8 @@ int main(int argc, char** argv) {
                 fixture.failPictures(QStringLiteral("Depolama alanı dolu."));
                 fixture.drawPicture(subject);
             }
-            const QString name = QStringLiteral("takvim-%1-%2.png")
-                                     .arg(QString::fromLatin1(shot.name),
-                                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            const QString name = QStringLiteral("takvim-%1-%2")
+                                     .arg(QString::fromLatin1(shot.name), SheetShots::themeName(dark));
             const auto open = [&fixture, &shot, &subject](QQuickItem&) {
                 const QString sheet = QString::fromLatin1(shot.sheet);
                 if (sheet == u"day")
@@ -73,9 +59,8 @@ int main(int argc, char** argv) {
                 else if (sheet == u"detail")
                     fixture.planning()->details()->showDetail(subject);
             };
-            if (!saveSheetShot(engine, page, QSize(816, 1000), out.filePath(name), {}, open))
-                ++failures;
+            sheets.save(page, QSize(816, 1000), name, {}, open);
         }
     }
-    return failures;
+    return sheets.exitCode();
 }

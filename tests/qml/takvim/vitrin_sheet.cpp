@@ -4,11 +4,8 @@
 
 #include "sheet_shot.h"
 #include "takvim_fixture.h"
-#include "ui/core/theme/app_fonts.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
@@ -37,18 +34,10 @@ struct Shot {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        qCritical("usage: vitrin_sheet <output folder>");
-        return 2;
-    }
-    loadAppFonts();
     TakvimFixture fixture;
-    qmlRegisterSingletonInstance("QuorvanelTest", 1, 0, "Fixture", &fixture);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    int failures = 0;
+    SheetShots sheets("vitrin_sheet", argc, argv, fixture);
+    if (!sheets.ready())
+        return sheets.exitCode();
     const Shot shots[] = {{"showcase", 900, false, "", false},
                           {"showcase-for-a-day", 900, false, "2026-03-04", false},
                           {"showcase-narrow", 600, false, "2026-03-04", false},
@@ -63,18 +52,16 @@ int main(int argc, char** argv) {
                 fixture.openShowcaseFor(QString::fromLatin1(shot.day));
             if (shot.library)
                 fixture.planning()->vitrin()->switchShelf();
-            const QString name = QStringLiteral("vitrin-%1-%2.png")
-                                     .arg(QString::fromLatin1(shot.name),
-                                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            const QString name = QStringLiteral("vitrin-%1-%2")
+                                     .arg(QString::fromLatin1(shot.name), SheetShots::themeName(dark));
             const auto arrange = [&shot](QQuickItem& root) {
                 if (!shot.filters)
                     return;
                 if (QObject* sheet = root.findChild<QObject*>(QStringLiteral("filterSheet")))
                     QMetaObject::invokeMethod(sheet, "open");
             };
-            if (!saveSheetShot(engine, page, QSize(shot.width, 1000), out.filePath(name), {}, arrange))
-                ++failures;
+            sheets.save(page, QSize(shot.width, 1000), name, {}, arrange);
         }
     }
-    return failures == 0 ? 0 : 1;
+    return sheets.exitCode();
 }
