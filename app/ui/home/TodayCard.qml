@@ -109,6 +109,7 @@ AppCard {
                 required property string modelData
                 objectName: modelData
                 anchors.horizontalCenter: parent.horizontalCenter
+                centered: true
                 warning: card.vm.takeBackWarning
                 confirm: function() { card.vm.confirmTakeBack() }
                 askingCallback: function(on) { card.vm.setAsking(on) }

@@ -10,6 +10,8 @@ Column {
     // Called with true when the control starts asking and false when it stops.
     property var askingCallback: null
     property bool asking: false
+    // Under a centred picture the lines are centred too.
+    property bool centered: false
     spacing: 8
 
     function setAsking(value) {
@@ -19,17 +21,20 @@ Column {
     }
 
     StateTag {
+        anchors.horizontalCenter: root.centered ? parent.horizontalCenter : undefined
         done: true
         text: Elements.approvedWord()
     }
 
     Item {
         id: buttons
+        anchors.horizontalCenter: root.centered ? parent.horizontalCenter : undefined
         width: Math.max(askRow.implicitWidth, takeBackButton.implicitWidth)
         height: Math.max(askRow.implicitHeight, takeBackButton.implicitHeight)
 
         TextButton {
             id: takeBackButton
+            anchors.horizontalCenter: root.centered ? parent.horizontalCenter : undefined
             objectName: "takeBack"
             text: "Geri al"
             visible: !root.asking
@@ -37,6 +42,7 @@ Column {
         }
         Row {
             id: askRow
+            anchors.horizontalCenter: root.centered ? parent.horizontalCenter : undefined
             spacing: 8
             visible: root.asking
             OutlinedButton {
@@ -54,6 +60,7 @@ Column {
     }
 
     Item {
+        anchors.horizontalCenter: root.centered ? parent.horizontalCenter : undefined
         width: warningRow.implicitWidth
         height: warningRow.implicitHeight
         Row {
