@@ -1,21 +1,9 @@
 #include "qml_fixture.h"
 
+#include "cafe_workspace.h"
 #include "wait.h"
 
 using namespace std::chrono_literals;
-
-namespace {
-
-Workspace cafe() {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = WorkspaceBusinessRole::owner;
-    return workspace;
-}
-
-} // namespace
 
 QmlFixture::QmlFixture()
     : _elements(QStringLiteral("http://127.0.0.1:8787")) {

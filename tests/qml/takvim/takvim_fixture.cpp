@@ -1,5 +1,6 @@
 #include "takvim_fixture.h"
 
+#include "cafe_workspace.h"
 #include "wait.h"
 
 #include <QJsonDocument>
@@ -10,15 +11,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-Workspace cafe() {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = WorkspaceBusinessRole::owner;
-    return workspace;
-}
 
 Item with(Item item, const std::function<void(Item&)>& change) {
     change(item);

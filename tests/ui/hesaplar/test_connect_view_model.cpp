@@ -1,3 +1,4 @@
+#include "cafe_workspace.h"
 #include "service_stack.h"
 #include "ui/hesaplar/connect_view_model.h"
 
@@ -7,15 +8,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-Workspace cafe() {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = WorkspaceBusinessRole::owner;
-    return workspace;
-}
 
 ConnectionCard card(ConnectionCardProvider provider, std::optional<std::string> account = std::nullopt) {
     ConnectionCard c{};

@@ -1,3 +1,4 @@
+#include "cafe_workspace.h"
 #include "domain/turkey_time.h"
 #include "fake_display_timer.h"
 #include "service_stack.h"
@@ -16,15 +17,6 @@ struct Clock {
         return TurkeyClock([now = now] { return *now; });
     }
 };
-
-Workspace cafe() {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = WorkspaceBusinessRole::owner;
-    return workspace;
-}
 
 // "id:variant[:flag…]" with the flags draft, idea, vitrin, reel, offline and t=<title>. Library drafts
 // unless marked vitrin (then a showcase item without a template group).

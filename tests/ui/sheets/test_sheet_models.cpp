@@ -1,3 +1,4 @@
+#include "cafe_workspace.h"
 #include "service_stack.h"
 #include "ui/sheets/add_sheet_model.h"
 #include "ui/sheets/day_card_model.h"
@@ -8,20 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// Monday 2 March 2026, 10:00 in Turkey.
-TurkeyClock mondayMorning() {
-    return TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); });
-}
-
-Workspace cafe() {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = WorkspaceBusinessRole::owner;
-    return workspace;
-}
 
 Platform soonPlatform() {
     ContentFormat video{};

@@ -1,6 +1,7 @@
 // The texts and states the accounts screen and the social tab derive from the plan and the
 // connection attempt.
 
+#include "cafe_workspace.h"
 #include "service_stack.h"
 #include "ui/hesaplar/connections_model.h"
 #include "ui/sosyal/sosyal_view_model.h"
@@ -9,17 +10,8 @@
 
 namespace {
 
-// Monday 2 March 2026, 10:00 in Turkey.
-TurkeyClock mondayMorning() {
-    return TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); });
-}
-
-Workspace cafe(WorkspaceBusinessRole role = WorkspaceBusinessRole::owner) {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = role;
+Workspace cafeWithSite(WorkspaceBusinessRole role = WorkspaceBusinessRole::owner) {
+    Workspace workspace = cafe(role);
     workspace.websiteUrl = "kahveduragi.example";
     return workspace;
 }
@@ -62,7 +54,7 @@ class TestSosyalViewModel : public QObject {
     int _films = 0;
 
     void open(WorkspaceBusinessRole role = WorkspaceBusinessRole::owner) {
-        wait(_s->plan.open(cafe(role)));
+        wait(_s->plan.open(cafeWithSite(role)));
         QVERIFY2(_s->plan.phase() == LoadPhase::ready,
                  _s->plan.failure() ? qPrintable(_s->plan.failure()->toString()) : "");
     }

@@ -1,3 +1,4 @@
+#include "cafe_workspace.h"
 #include "service_stack.h"
 #include "ui/takvim/takvim_view_model.h"
 
@@ -6,20 +7,6 @@
 #include <QTest>
 
 namespace {
-
-// Monday 2 March 2026, 10:00 in Turkey. March 2026 starts on a Sunday.
-TurkeyClock mondayMorning() {
-    return TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); });
-}
-
-Workspace cafe() {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = WorkspaceBusinessRole::owner;
-    return workspace;
-}
 
 Item approved(std::string id, ItemType type, std::string date, std::string time) {
     Item item = makeItem(std::move(id), type, std::move(date), std::move(time));
