@@ -137,7 +137,9 @@ private Q_SLOTS:
         _pages["/look"] = page(
             "location.hash = 'look=' + typeof window.QuorvanelRender + ',' + typeof window.quorvanelHost;");
         QCOMPARE(show("/look", true).userScripts(), QStringList{channelShim()});
-        QCOMPARE(reported("look"), QStringLiteral("object,undefined")); // the bridge comes later
+        // The channel is there before the page's own scripts run; the bridge may come before or
+        // after them, depending on how fast the engine sets it up.
+        QCOMPARE(reported("look").section(u',', 0, 0), QStringLiteral("object"));
         cleanup();
         init();
         QVERIFY(show("/look", false).userScripts().isEmpty());

@@ -1,18 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic as B
 import QtQuick.Window
 import Quorvanel
 
 // Shown instead of a page when the web runtime is not installed: why, and the way to get it.
-Flickable {
+CenteredScroll {
     id: root
     required property WebView2MissingModel model
-
-    contentWidth: width
-    contentHeight: Math.max(height, column.implicitHeight + 48)
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    B.ScrollBar.vertical: B.ScrollBar {}
+    columnWidth: 480
+    spacing: 16
 
     // A render page that cannot exist answers once its stand-in has been drawn.
     Component.onCompleted: {
@@ -28,40 +23,30 @@ Flickable {
         root.model.firstFrameShown()
     }
 
-    Item {
-        width: root.contentWidth
-        height: root.contentHeight
-        Column {
-            id: column
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 48, 480)
-            spacing: 16
-            Icon {
-                glyph: root.model.icon
-                size: 40
-                color: Theme.at.inkSoft
-            }
-            Heading {
-                width: parent.width
-                size: 20
-                text: root.model.heading
-            }
-            Text {
-                width: parent.width
-                text: root.model.body
-                wrapMode: Text.Wrap
-                color: Theme.at.inkSoft
-                font: Theme.bodyFont(15, Font.Normal)
-                lineHeight: 1.5
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            PrimaryButton {
-                objectName: "downloadButton"
-                text: root.model.downloadLabel
-                iconGlyph: root.model.downloadIcon
-                action: () => root.model.download()
-            }
-        }
+    Icon {
+        glyph: root.model.icon
+        size: 40
+        color: Theme.at.inkSoft
+    }
+    Heading {
+        width: parent.width
+        size: 20
+        text: root.model.heading
+    }
+    Text {
+        width: parent.width
+        text: root.model.body
+        wrapMode: Text.Wrap
+        color: Theme.at.inkSoft
+        font: Theme.bodyFont(15, Font.Normal)
+        lineHeight: 1.5
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    PrimaryButton {
+        objectName: "downloadButton"
+        text: root.model.downloadLabel
+        iconGlyph: root.model.downloadIcon
+        action: () => root.model.download()
     }
 }
