@@ -47,7 +47,7 @@ TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
         const auto at = static_cast<size_t>(row);
         return at < _cellDays.size() ? takvimCellLabel(_plan, _cellDays[at], _cellItems[at]) : QString();
     });
-    connect(&_plan, &PlanViewModel::changed, this, &TakvimViewModel::_rebuild);
+    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
     _rebuild();
 }
 
@@ -174,6 +174,7 @@ TakvimCell TakvimViewModel::cellOf(const QString& day) const {
 }
 
 void TakvimViewModel::_rebuild() {
+    _view.rebuilt();
     // The items of the days on view, read in one pass over the plan, in the order `planOn` gives.
     std::vector<QString> days;
     std::unordered_map<std::string, size_t> at;

@@ -84,7 +84,7 @@ int VitrinFilters::active() const {
 VitrinViewModel::VitrinViewModel(PlanViewModel& plan)
     : _plan(plan)
     , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}) {
-    connect(&_plan, &PlanViewModel::changed, this, &VitrinViewModel::_notify);
+    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
     _rebuild();
 }
 
@@ -95,6 +95,7 @@ void VitrinViewModel::_notify() {
 }
 
 void VitrinViewModel::_rebuild() {
+    _view.rebuilt();
     std::vector<RowsModel::Row> rows;
     const QString bring = bringWords();
     for (const Idea& idea : ideas()) {

@@ -2,6 +2,7 @@
 
 #include "ui/core/plan_view_model.h"
 #include "ui/core/rows_model.h"
+#include "ui/core/shown_rebuild.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -137,6 +138,9 @@ public:
     Q_INVOKABLE void bring(const QString& itemId);
     // Reloads the plan (pull-to-refresh); not awaited.
     Q_INVOKABLE void refresh();
+    // Whether the screen is on view; while it is not, plan changes wait for it to come back.
+    Q_INVOKABLE void setShown(bool shown) { _view.setShown(shown); }
+    bool shown() const { return _view.shown(); }
     // The filter sheet edits a draft, a map of the filter fields, and applies it at the end.
     Q_INVOKABLE QVariantMap draft() const { return toMap(filters()); }
     Q_INVOKABLE static QVariantMap defaultDraft() { return toMap(VitrinFilters()); }
@@ -190,4 +194,5 @@ private:
     std::optional<QString> _targetTime;
     std::optional<QString> _targetType;
     RowsModel _rows;
+    ShownRebuild _view{[this] { _notify(); }};
 };
