@@ -11,6 +11,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -169,6 +171,11 @@ private:
         QString weekEnd;
         QString monthEnd;
         bool quiet = false;
+        // With a platform or a format chosen: both as the items write them, and the platform of
+        // each format key (the first platform that lists it, as `formatOf` finds it).
+        std::string platform;
+        std::string format;
+        std::unordered_map<std::string, std::string> platformOf;
     };
     // An item with what the order compares, worked out once.
     struct Ranked {
