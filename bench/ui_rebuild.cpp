@@ -2,7 +2,9 @@
 // `shift` to another month (back and forth), each the median of 20 after a warm-up. Runs once with
 // a plan of 2,000 items and once with an empty plan. Then the home screen with the same 2,000 items:
 // a plan notification to its next frame, and the frames of the take-back countdown; and the showcase
-// (see its block). Needs a display (e.g. Xvfb):
+// (see its block), and the social tab. As in the application, only the view model of the screen on
+// view follows the plan; the other planning tabs are hidden and hold their rebuilds back. Needs a
+// display (e.g. Xvfb):
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/ui_rebuild
 
@@ -96,6 +98,9 @@ Figures measure(bool full) {
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
     PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    // The other tabs are not on view.
+    planning.home()->setShown(false);
+    planning.vitrin()->setShown(false);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -244,6 +249,8 @@ Figures measure(bool withDay) {
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
     PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    planning.home()->setShown(false);
+    planning.takvim()->setShown(false);
     VitrinViewModel& vitrin = *planning.vitrin();
     if (withDay)
         vitrin.openFor(day(3), std::nullopt, std::nullopt);
@@ -367,12 +374,10 @@ HomeFigures measureHome() {
     PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
     HomeViewModel& home = *planning.home();
     home.setTickInterval(100);
-    // Where a plan notification's time goes: every planning view model follows the plan, the
-    // calendar's first, then the home's.
-    Clock::time_point calendarDone;
+    planning.takvim()->setShown(false);
+    planning.vitrin()->setShown(false);
+    // Where a plan notification's time goes: the home view model's rebuild ends with its notification.
     Clock::time_point homeDone;
-    QObject::connect(planning.takvim(), &TakvimViewModel::changed, &home,
-                     [&calendarDone] { calendarDone = Clock::now(); });
     QObject::connect(&home, &HomeViewModel::changed, &home, [&homeDone] { homeDone = Clock::now(); });
 
     QQmlEngine engine;
@@ -441,7 +446,7 @@ HomeFigures measureHome() {
             notify.push_back(ms(swapped - start.time_since_epoch().count()));
             notifyWork.push_back(work);
             notifyRender.push_back(ms(renderTook));
-            homeModel.push_back(between(calendarDone, homeDone));
+            homeModel.push_back(between(start, homeDone));
         }
         settle(30);
     }
@@ -548,6 +553,9 @@ Figures measure() {
     PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
     planning.setConnections(&connectionsModel);
     planning.setSosyal(&sosyal);
+    planning.home()->setShown(false);
+    planning.takvim()->setShown(false);
+    planning.vitrin()->setShown(false);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -634,15 +642,17 @@ int main(int argc, char** argv) {
                     figures.items, figures.notify, figures.notifyWork, figures.shift, figures.shiftWork);
     }
     showcase::report();
+    // The social tab before the home: the home's approvals leave render jobs waiting on its own
+    // service stack, which is gone once it returns, so no event loop may run after it.
+    sosyal_bench::report();
     const HomeFigures home = measureHome();
-    std::printf("home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, of "
-                "which the home view model's own %.2f ms, the rest the calendar's and the showcase's view "
-                "models; the render %.2f ms); median of 20, target < 16 ms\n",
-                home.items, home.notify, home.notifyWork, home.homeModel, home.notifyRender);
+    std::printf(
+        "home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, of "
+        "which the home view model's own %.2f ms; the render %.2f ms); median of 20, target < 16 ms\n",
+        home.items, home.notify, home.notifyWork, home.homeModel, home.notifyRender);
     std::printf("home countdown: %d ticks, tick to frame %.2f ms (render %.2f ms), median; whole-screen "
                 "notifications %d (the end of each of 2 countdowns), week tiles and day rows changed %d\n",
                 home.ticks, home.tick, home.tickRender, home.wholeRebuilds, home.rowsTouched);
-    sosyal_bench::report();
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
     return 0;

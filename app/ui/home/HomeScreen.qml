@@ -13,6 +13,10 @@ FocusScope {
     property real textScale: Theme.textScale
     property alias list: list
 
+    // The view model rebuilds only while the tab is on view; a plan change meanwhile waits for it.
+    onVisibleChanged: vm.setShown(visible)
+    Component.onCompleted: vm.setShown(visible)
+
     Rectangle {
         anchors.fill: parent
         color: Theme.at.surface

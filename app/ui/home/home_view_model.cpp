@@ -58,7 +58,7 @@ HomeViewModel::HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker)
     , _days({"day", "weekday", "number", "mark", "glyph", "count", "selected", "today", "label"})
     , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"}) {
     connect(_ticker, &DisplayTimer::fired, this, &HomeViewModel::_tick);
-    connect(&_plan, &PlanViewModel::changed, this, &HomeViewModel::_notify);
+    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
     _notify();
 }
 
@@ -518,6 +518,7 @@ QVariantMap HomeViewModel::glyphs() {
 }
 
 void HomeViewModel::_notify() {
+    _view.rebuilt();
     _card = _composeCard();
 
     const QString today = _plan.today();

@@ -3,6 +3,7 @@
 #include "ui/core/plan_item.h"
 #include "ui/core/plan_view_model.h"
 #include "ui/core/rows_model.h"
+#include "ui/core/shown_rebuild.h"
 #include "ui/core/widgets/display_timer.h"
 
 #include <QAbstractItemModel>
@@ -104,6 +105,9 @@ public:
     Q_INVOKABLE void unplanRow(const QString& itemId);
     // Reloads the plan (pull-to-refresh, F5); not awaited.
     Q_INVOKABLE void refresh();
+    // Whether the screen is on view; while it is not, plan changes wait for it to come back.
+    Q_INVOKABLE void setShown(bool shown) { _view.setShown(shown); }
+    bool shown() const { return _view.shown(); }
 
     // ---- What the screen draws, composed once per change ----
     QString igLine() const;
@@ -188,4 +192,5 @@ private:
     QString _loggedCard;
     RowsModel _days;
     RowsModel _dayRows;
+    ShownRebuild _view{[this] { _notify(); }};
 };

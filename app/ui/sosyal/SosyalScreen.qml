@@ -11,6 +11,10 @@ FocusScope {
     readonly property SosyalViewModel vm: planning.sosyal
     readonly property ConnectionsModel connections: vm.connections
 
+    // The view model rebuilds only while the tab is on view; a plan change meanwhile waits for it.
+    onVisibleChanged: if (vm) vm.setShown(visible)
+    Component.onCompleted: if (vm) vm.setShown(visible)
+
     Rectangle {
         anchors.fill: parent
         color: Theme.at.surface

@@ -63,8 +63,15 @@ SosyalViewModel::SosyalViewModel(PlanViewModel& plan, ConnectionsModel& connecti
     , _connections(connections)
     , _film(std::move(film))
     , _tiles({"itemId", "item", "when", "label"}) {
-    connect(&_plan, &PlanViewModel::changed, this, &SosyalViewModel::rebuild);
-    connect(&_connections, &ConnectionsModel::changed, this, &SosyalViewModel::changed);
+    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
+    // The connection attempt is read at each use, so on view only the screen needs telling; the
+    // plan's own changes come through the rebuild above.
+    connect(&_connections.viewModel(), &ConnectViewModel::changed, this, [this] {
+        if (_view.shown())
+            Q_EMIT changed();
+        else
+            _view.changed();
+    });
     rebuild();
 }
 
@@ -163,6 +170,7 @@ QString SosyalViewModel::whenText(const Item& item) const {
 }
 
 void SosyalViewModel::rebuild() {
+    _view.rebuilt();
     _posts = _reels = _stories = 0;
     for (const Item& item : _plan.sosyalItems()) {
         _posts += item.type == ItemType::post;

@@ -2,6 +2,7 @@
 
 #include "ui/core/plan_view_model.h"
 #include "ui/core/rows_model.h"
+#include "ui/core/shown_rebuild.h"
 #include "ui/hesaplar/connections_model.h"
 
 #include <QObject>
@@ -77,6 +78,9 @@ public:
             _film();
     }
     Q_INVOKABLE void refresh();
+    // Whether the screen is on view; while it is not, plan changes wait for it to come back.
+    Q_INVOKABLE void setShown(bool shown) { _view.setShown(shown); }
+    bool shown() const { return _view.shown(); }
 
 Q_SIGNALS:
     void changed();
@@ -96,4 +100,5 @@ private:
     int _posts = 0;
     int _reels = 0;
     int _stories = 0;
+    ShownRebuild _view{[this] { rebuild(); }};
 };

@@ -25,9 +25,15 @@ FocusScope {
         if (grid.currentItem) grid.currentItem.cell.forceActiveFocus(reason)
     }
 
-    // Shown (its tab picked), the calendar hands the keyboard focus to the picked day, so the arrow
-    // keys move it at once; the ring appears with the first key.
-    onVisibleChanged: if (visible) focusPicked(Qt.OtherFocusReason)
+    // The view model rebuilds only while the tab is on view; a plan change meanwhile waits for it.
+    // Shown (its tab picked), the calendar first catches up with the plan, then hands the keyboard
+    // focus to the picked day, so the arrow keys move it at once; the ring appears with the first key.
+    onVisibleChanged: {
+        vm.setShown(visible)
+        if (visible)
+            focusPicked(Qt.OtherFocusReason)
+    }
+    Component.onCompleted: vm.setShown(visible)
 
     Rectangle {
         anchors.fill: parent

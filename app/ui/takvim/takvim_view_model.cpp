@@ -37,6 +37,24 @@ QString glyphOf(CellMark mark) {
     return {};
 }
 
+// The ids in the share queue, in its order.
+QStringList queuedIds(const std::vector<ShareQueueDay>& queue) {
+    QStringList ids;
+    for (const ShareQueueDay& day : queue) {
+        for (const Item& item : day.items)
+            ids << QString::fromStdString(item.id);
+    }
+    return ids;
+}
+
+// The diagnostic line of the share queue, whenever what it holds changes.
+void logQueue(const QStringList& queued, QStringList& logged) {
+    if (!appLog().isInfoEnabled() || queued == logged)
+        return;
+    logged = queued;
+    qCInfo(appLog, "queue %s", qUtf8Printable(queued.join(u' ')));
+}
+
 } // namespace
 
 TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
@@ -47,7 +65,12 @@ TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
         const auto at = static_cast<size_t>(row);
         return at < _cellDays.size() ? takvimCellLabel(_plan, _cellDays[at], _cellItems[at]) : QString();
     });
-    connect(&_plan, &PlanViewModel::changed, this, &TakvimViewModel::_rebuild);
+    connect(&_plan, &PlanViewModel::changed, this, [this] {
+        _view.changed();
+        // Hidden, the calendar still tells the diagnostics what the share queue holds.
+        if (!_view.shown() && appLog().isInfoEnabled())
+            logQueue(queuedIds(shareQueue(_plan)), _loggedQueue);
+    });
     _rebuild();
 }
 
@@ -174,6 +197,7 @@ TakvimCell TakvimViewModel::cellOf(const QString& day) const {
 }
 
 void TakvimViewModel::_rebuild() {
+    _view.rebuilt();
     // The items of the days on view, read in one pass over the plan, in the order `planOn` gives.
     std::vector<QString> days;
     std::unordered_map<std::string, size_t> at;
@@ -215,13 +239,12 @@ void TakvimViewModel::_rebuild() {
     _cells.setRows(std::move(cells));
 
     std::vector<RowsModel::Row> rows;
-    QStringList queued;
-    for (const ShareQueueDay& day : shareQueue(_plan)) {
+    const std::vector<ShareQueueDay> queue = shareQueue(_plan);
+    for (const ShareQueueDay& day : queue) {
         if (day.items.empty())
             rows.push_back({day.heading, QStringLiteral("empty"), QString(), QString(), nothingToShare,
                             QVariant::fromValue(PlanItem()), nothingToShare});
         for (const Item& item : day.items) {
-            queued << QString::fromStdString(item.id);
             rows.push_back({day.heading, QStringLiteral("item"), QString::fromStdString(item.id),
                             QString::fromStdString(item.time.value_or("")),
                             QString::fromStdString(item.title), QVariant::fromValue(PlanItem(item)),
@@ -229,10 +252,6 @@ void TakvimViewModel::_rebuild() {
         }
     }
     _queue.setRows(std::move(rows));
-    // The ids in the share queue, whenever they change.
-    if (appLog().isInfoEnabled() && queued != _loggedQueue) {
-        _loggedQueue = queued;
-        qCInfo(appLog, "queue %s", qUtf8Printable(queued.join(u' ')));
-    }
+    logQueue(queuedIds(queue), _loggedQueue);
     Q_EMIT changed();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/core/plan_view_model.h"
 #include "ui/core/rows_model.h"
+#include "ui/core/shown_rebuild.h"
 #include "ui/takvim/takvim_cell.h"
 
 #include <QAbstractItemModel>
@@ -63,6 +64,9 @@ public:
     Q_INVOKABLE void moveSelection(int days);
     // Reloads the plan (pull-to-refresh, F5); not awaited.
     Q_INVOKABLE void refresh();
+    // Whether the screen is on view; while it is not, plan changes wait for it to come back.
+    Q_INVOKABLE void setShown(bool shown) { _view.setShown(shown); }
+    bool shown() const { return _view.shown(); }
     // The cell of a day, as the grid shows it.
     TakvimCell cellOf(const QString& day) const;
 
@@ -82,4 +86,5 @@ private:
     RowsModel _cells;
     RowsModel _queue;
     QStringList _loggedQueue;
+    ShownRebuild _view{[this] { _rebuild(); }};
 };

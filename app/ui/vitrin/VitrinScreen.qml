@@ -10,6 +10,10 @@ FocusScope {
     readonly property VitrinViewModel vm: planning.vitrin
     readonly property int columns: vm.columnsFor(width)
 
+    // The view model rebuilds only while the tab is on view; a plan change meanwhile waits for it.
+    onVisibleChanged: vm.setShown(visible)
+    Component.onCompleted: vm.setShown(visible)
+
     Rectangle {
         anchors.fill: parent
         color: Theme.at.surface

@@ -84,7 +84,7 @@ int VitrinFilters::active() const {
 VitrinViewModel::VitrinViewModel(PlanViewModel& plan)
     : _plan(plan)
     , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}) {
-    connect(&_plan, &PlanViewModel::changed, this, &VitrinViewModel::_notify);
+    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
     _rebuild();
 }
 
@@ -95,6 +95,7 @@ void VitrinViewModel::_notify() {
 }
 
 void VitrinViewModel::_rebuild() {
+    _view.rebuilt();
     std::vector<RowsModel::Row> rows;
     const QString bring = bringWords();
     for (const Idea& idea : ideas()) {
@@ -239,8 +240,12 @@ bool VitrinViewModel::_quietDay() const {
 }
 
 VitrinViewModel::Context VitrinViewModel::_context() const {
-    const QString today = _plan.today();
-    return {today, addDays(today, 6), addDays(today, 29), _quietDay()};
+    Context context;
+    context.today = _plan.today();
+    context.weekEnd = addDays(context.today, 6);
+    context.monthEnd = addDays(context.today, 29);
+    context.quiet = _quietDay();
+    return context;
 }
 
 VitrinViewModel::Ranked VitrinViewModel::_ranked(Item item, const Context& context) const {
@@ -281,12 +286,12 @@ bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters, cons
             return false;
     }
     if (filters.platform != any || filters.format != any) {
-        const auto format = _plan.formatOf(item);
-        if (!format)
+        const auto found = context.platformOf.find(item.formatKey);
+        if (found == context.platformOf.end())
             return false;
-        if (filters.platform != any && format->platformId != filters.platform)
+        if (filters.platform != any && found->second != context.platform)
             return false;
-        if (filters.format != any && format->key != filters.format)
+        if (filters.format != any && item.formatKey != context.format)
             return false;
     }
     if (filters.source == u"canva" && !item.designRef)
@@ -316,11 +321,32 @@ int VitrinViewModel::_order(const Ranked& a, const Ranked& b, const VitrinFilter
 }
 
 std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const {
-    const Context context = _context();
+    Context context = _context();
+    if (filters.platform != any || filters.format != any) {
+        context.platform = filters.platform.toStdString();
+        context.format = filters.format.toStdString();
+        for (const Platform& platform : _plan.platforms()) {
+            for (const ContentFormat& format : platform.formats)
+                context.platformOf.try_emplace(format.key, platform.id);
+        }
+    }
+    // Only the items that pass are copied: the library is read in place, the showcase's own list
+    // (made for this call) is moved from.
     std::vector<Ranked> ranked;
-    for (Item& item : _pool()) {
-        if (_pass(item, filters, context))
-            ranked.push_back(_ranked(std::move(item), context));
+    if (_shelf == u"library") {
+        const std::vector<Item>& library = _plan.libraryItems();
+        ranked.reserve(library.size());
+        for (const Item& item : library) {
+            if (_pass(item, filters, context))
+                ranked.push_back(_ranked(item, context));
+        }
+    } else {
+        std::vector<Item> templates = _plan.templates(_targetDay);
+        ranked.reserve(templates.size());
+        for (Item& item : templates) {
+            if (_pass(item, filters, context))
+                ranked.push_back(_ranked(std::move(item), context));
+        }
     }
     // Sorted by reference: an item is too large to move about.
     std::vector<Ranked*> order;

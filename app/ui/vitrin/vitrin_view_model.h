@@ -2,6 +2,7 @@
 
 #include "ui/core/plan_view_model.h"
 #include "ui/core/rows_model.h"
+#include "ui/core/shown_rebuild.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -10,6 +11,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -137,6 +140,9 @@ public:
     Q_INVOKABLE void bring(const QString& itemId);
     // Reloads the plan (pull-to-refresh); not awaited.
     Q_INVOKABLE void refresh();
+    // Whether the screen is on view; while it is not, plan changes wait for it to come back.
+    Q_INVOKABLE void setShown(bool shown) { _view.setShown(shown); }
+    bool shown() const { return _view.shown(); }
     // The filter sheet edits a draft, a map of the filter fields, and applies it at the end.
     Q_INVOKABLE QVariantMap draft() const { return toMap(filters()); }
     Q_INVOKABLE static QVariantMap defaultDraft() { return toMap(VitrinFilters()); }
@@ -165,6 +171,11 @@ private:
         QString weekEnd;
         QString monthEnd;
         bool quiet = false;
+        // With a platform or a format chosen: both as the items write them, and the platform of
+        // each format key (the first platform that lists it, as `formatOf` finds it).
+        std::string platform;
+        std::string format;
+        std::unordered_map<std::string, std::string> platformOf;
     };
     // An item with what the order compares, worked out once.
     struct Ranked {
@@ -190,4 +201,5 @@ private:
     std::optional<QString> _targetTime;
     std::optional<QString> _targetType;
     RowsModel _rows;
+    ShownRebuild _view{[this] { _notify(); }};
 };

@@ -1,0 +1,147 @@
+// The planning tabs' view models rebuild from the plan only while their screen is on view; a tab
+// shown again catches up once, with the plan as it is then.
+
+#include "service_stack.h"
+#include "ui/hesaplar/connections_model.h"
+#include "ui/sheets/planning_screens.h"
+#include "ui/sosyal/sosyal_view_model.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Monday 2 March 2026, 10:00 in Turkey.
+TurkeyClock mondayMorning() {
+    return TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); });
+}
+
+Workspace cafe() {
+    Workspace workspace{};
+    workspace.id = "w1";
+    workspace.name = "Kahve Durağı";
+    workspace.sectorId = "cafe";
+    workspace.businessRole = WorkspaceBusinessRole::owner;
+    return workspace;
+}
+
+} // namespace
+
+class TestShownRebuild : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<ConnectViewModel> _flow;
+    std::unique_ptr<ConnectionsModel> _connections;
+    std::unique_ptr<SosyalViewModel> _sosyal;
+    std::unique_ptr<PlanningScreens> _planning;
+    int _added = 0;
+
+    // A new item for each tab to draw: approved on the plan this evening, on the social preview
+    // and on the showcase shelf.
+    void addItems() {
+        const std::string id = "c" + std::to_string(++_added);
+        Item planned = makeItem(id, ItemType::post, "2026-03-02", "18:00");
+        planned.done = true;
+        _s->service.lists["plan"].push_back(planned);
+        _s->service.lists["sosyal"].push_back(planned);
+        Item idea = makeItem(id, ItemType::post, "2026-03-04", "12:00");
+        idea.shelf = ItemShelf::vitrin;
+        idea.baseShelf = ItemBaseShelf::vitrin;
+        idea.onPlan = false;
+        idea.title = "Fikir " + id;
+        _s->service.lists["vitrin"].push_back(idea);
+        wait(_s->plan.refresh());
+    }
+
+    // The tab's view model and the list its screen draws.
+    std::pair<QObject*, RowsModel*> tab(const QString& name) {
+        if (name == u"home")
+            return {_planning->home(), _planning->home()->dayRows()};
+        if (name == u"takvim")
+            return {_planning->takvim(), _planning->takvim()->queue()};
+        if (name == u"vitrin")
+            return {_planning->vitrin(), _planning->vitrin()->ideasModel()};
+        return {_sosyal.get(), _sosyal->tiles()};
+    }
+
+    static QStringList ids(const RowsModel& rows) {
+        QStringList list;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            list << rows.value(row, "itemId").toString();
+        return list;
+    }
+
+private Q_SLOTS:
+    void init() {
+        _s = std::make_unique<ServiceStack>(mondayMorning());
+        _s->signIn();
+        _flow = std::make_unique<ConnectViewModel>(_s->plan, _s->connections,
+                                                   QStringLiteral("com.quorvanel.social"));
+        _connections = std::make_unique<ConnectionsModel>(*_flow);
+        _sosyal = std::make_unique<SosyalViewModel>(_s->plan, *_connections, [] {});
+        _planning = std::make_unique<PlanningScreens>(_s->plan, [](QString) -> QCoro::Task<> { co_return; });
+        _planning->setConnections(_connections.get());
+        _planning->setSosyal(_sosyal.get());
+        _added = 0;
+        wait(_s->plan.open(cafe()));
+        QCOMPARE(_s->plan.phase(), LoadPhase::ready);
+    }
+    void cleanup() {
+        _planning.reset();
+        _sosyal.reset();
+        _connections.reset();
+        _flow.reset();
+        _s.reset();
+    }
+
+    void rebuildsOnlyOnView_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("rebuilds");
+        struct Case {
+            const char* what;
+            const char* steps;
+            int rebuilds;
+        };
+        const Case cases[] = {
+            {"changes while hidden", "hide change change", 0},
+            {"shown after changes", "hide change change show", 1},
+            {"change while shown", "change", 1},
+            {"shown with nothing held back", "hide show", 0},
+            {"shown twice after a change", "hide change show hide show", 1},
+        };
+        for (const char* name : {"home", "takvim", "vitrin", "sosyal"}) {
+            for (const Case& c : cases)
+                QTest::addRow("%s: %s", name, c.what)
+                    << QString::fromLatin1(name) << QString::fromLatin1(c.steps).split(u' ') << c.rebuilds;
+        }
+    }
+    // Counted by the view model's notifications: each rebuild ends with one. On view at the end, the
+    // screen's list holds every item added, however many changes it missed.
+    void rebuildsOnlyOnView() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, steps);
+        QFETCH(int, rebuilds);
+        const auto [viewModel, rows] = tab(name);
+        QSignalSpy notified(viewModel, SIGNAL(changed()));
+        bool shown = true;
+        for (const QString& step : steps) {
+            if (step == u"change") {
+                addItems();
+            } else {
+                shown = step == u"show";
+                QVERIFY(QMetaObject::invokeMethod(viewModel, "setShown", Q_ARG(bool, shown)));
+            }
+        }
+        QCOMPARE(notified.size(), rebuilds);
+        if (!shown)
+            return;
+        const QStringList drawn = ids(*rows);
+        for (int n = 1; n <= _added; ++n)
+            QVERIFY2(drawn.contains(QStringLiteral("c%1").arg(n)), qPrintable(drawn.join(u' ')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShownRebuild)
+#include "test_shown_rebuild.moc"
