@@ -1,6 +1,7 @@
 // The planning tabs' view models rebuild from the plan only while their screen is on view; a tab
 // shown again catches up once, with the plan as it is then.
 
+#include "cafe_workspace.h"
 #include "service_stack.h"
 #include "ui/hesaplar/connections_model.h"
 #include "ui/sheets/planning_screens.h"
@@ -8,24 +9,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-// Monday 2 March 2026, 10:00 in Turkey.
-TurkeyClock mondayMorning() {
-    return TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); });
-}
-
-Workspace cafe() {
-    Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Kahve Durağı";
-    workspace.sectorId = "cafe";
-    workspace.businessRole = WorkspaceBusinessRole::owner;
-    return workspace;
-}
-
-} // namespace
 
 class TestShownRebuild : public QObject {
     Q_OBJECT
