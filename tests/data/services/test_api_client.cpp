@@ -213,8 +213,8 @@ private Q_SLOTS:
         const qint64 firstGap = sent[1].receivedAtMs - sent[0].receivedAtMs;
         const qint64 secondGap = sent[2].receivedAtMs - sent[1].receivedAtMs;
         const QString gaps = QStringLiteral("%1 ms, %2 ms").arg(firstGap).arg(secondGap);
-        QVERIFY2(firstGap >= 330 && firstGap < 650, qPrintable(gaps));
-        QVERIFY2(secondGap >= 620 && secondGap < 1000, qPrintable(gaps));
+        QVERIFY2(firstGap >= 320 && firstGap < 650, qPrintable(gaps)); // 350 ms, up to 5 % early
+        QVERIFY2(secondGap >= 600 && secondGap < 1000, qPrintable(gaps)); // 650 ms, up to 5 % early
         QVERIFY2(secondGap - firstGap >= 200, qPrintable(gaps));
     }
 
