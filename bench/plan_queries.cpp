@@ -3,14 +3,12 @@
 //
 //     plan_queries [sets=400]
 
-#include "fake_browser.h"
-#include "memory_secure_store.h"
-#include "plan_service.h"
+#include "cafe_workspace.h"
+#include "service_stack.h"
 #include "ui/core/plan_view_model.h"
 #include "wait.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -56,22 +54,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const int sets = argc > 1 ? std::atoi(argv[1]) : 400;
 
-    QNetworkAccessManager http;
-    LoopbackServer server;
-    PlanService service(server);
-    fillPlan(service);
-    MemorySecureStore store;
-    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
-    FakeBrowser browser;
-    AuthRepository auth(browser, http, store,
-                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
-    wait(auth.restore());
-    ApiClient client(http, auth, server.origin());
-    PlanRepository plans(client);
-    ConnectionsRepository connections(client, browser);
-    RenderQueue render(auth, plans);
-    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
-                       connections, plans, render);
+    ServiceStack stack(mondayMorning(), StackTiming::application());
+    fillPlan(stack.service);
+    stack.signIn();
+    PlanViewModel& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";

@@ -8,9 +8,8 @@
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/ui_rebuild
 
-#include "fake_browser.h"
-#include "memory_secure_store.h"
-#include "plan_service.h"
+#include "cafe_workspace.h"
+#include "service_stack.h"
 #include "ui/core/theme/app_fonts.h"
 #include "ui/core/theme/platform_flags.h"
 #include "ui/core/theme/theme_context.h"
@@ -24,7 +23,6 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -76,23 +74,12 @@ double median(std::vector<double> values) {
 }
 
 Figures measure(bool full) {
-    QNetworkAccessManager http;
-    LoopbackServer server;
-    PlanService service(server);
+    ServiceStack stack(mondayMorning(), StackTiming::application());
+    PlanService& service = stack.service;
     if (full)
         fillPlan(service);
-    MemorySecureStore store;
-    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
-    FakeBrowser browser;
-    AuthRepository auth(browser, http, store,
-                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
-    wait(auth.restore());
-    ApiClient client(http, auth, server.origin());
-    PlanRepository plans(client);
-    ConnectionsRepository connections(client, browser);
-    RenderQueue render(auth, plans);
-    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
-                       connections, plans, render);
+    stack.signIn();
+    PlanViewModel& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";
@@ -228,22 +215,11 @@ void slowestIdeas(const VitrinViewModel& vitrin, Figures& figures) {
 }
 
 Figures measure(bool withDay) {
-    QNetworkAccessManager http;
-    LoopbackServer server;
-    PlanService service(server);
+    ServiceStack stack(mondayMorning(), StackTiming::application());
+    PlanService& service = stack.service;
     fill(service);
-    MemorySecureStore store;
-    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
-    FakeBrowser browser;
-    AuthRepository auth(browser, http, store,
-                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
-    wait(auth.restore());
-    ApiClient client(http, auth, server.origin());
-    PlanRepository plans(client);
-    ConnectionsRepository connections(client, browser);
-    RenderQueue render(auth, plans);
-    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
-                       connections, plans, render);
+    stack.signIn();
+    PlanViewModel& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";
@@ -344,9 +320,8 @@ struct HomeFigures {
 // tick's frame is timed from the tick, with its render time, and the signals of everything else the
 // screen draws are counted while the countdowns run.
 HomeFigures measureHome() {
-    QNetworkAccessManager http;
-    LoopbackServer server;
-    PlanService service(server);
+    ServiceStack stack(mondayMorning(), StackTiming::application());
+    PlanService& service = stack.service;
     fillPlan(service);
     // Ready library items of each type for the card to propose, slot after slot.
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
@@ -355,18 +330,8 @@ HomeFigures measureHome() {
         draft.title = "Öneri " + std::to_string(i);
         service.lists["library"].push_back(draft);
     }
-    MemorySecureStore store;
-    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
-    FakeBrowser browser;
-    AuthRepository auth(browser, http, store,
-                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
-    wait(auth.restore());
-    ApiClient client(http, auth, server.origin());
-    PlanRepository plans(client);
-    ConnectionsRepository connections(client, browser);
-    RenderQueue render(auth, plans);
-    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
-                       connections, plans, render);
+    stack.signIn();
+    PlanViewModel& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";
@@ -519,9 +484,8 @@ struct Figures {
 };
 
 Figures measure() {
-    QNetworkAccessManager http;
-    LoopbackServer server;
-    PlanService service(server);
+    ServiceStack stack(mondayMorning(), StackTiming::application());
+    PlanService& service = stack.service;
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
     for (int i = 0; i < 2000; ++i) {
         Item item = makeItem("s" + std::to_string(i), types[i % 3],
@@ -530,24 +494,14 @@ Figures measure() {
         item.title = "Paylaşım " + std::to_string(i);
         service.lists["sosyal"].push_back(item);
     }
-    MemorySecureStore store;
-    store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
-    FakeBrowser browser;
-    AuthRepository auth(browser, http, store,
-                        {.origin = server.origin(), .applicationId = "b", .clientKind = "desktop"});
-    wait(auth.restore());
-    ApiClient client(http, auth, server.origin());
-    PlanRepository plans(client);
-    ConnectionsRepository connections(client, browser);
-    RenderQueue render(auth, plans);
-    PlanViewModel plan(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
-                       connections, plans, render);
+    stack.signIn();
+    PlanViewModel& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.name = "Kahve Durağı";
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
-    ConnectViewModel flow(plan, connections, QStringLiteral("b"));
+    ConnectViewModel flow(plan, stack.connections, QStringLiteral("b"));
     ConnectionsModel connectionsModel(flow);
     SosyalViewModel sosyal(plan, connectionsModel, [] {});
     PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });

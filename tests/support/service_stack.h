@@ -19,6 +19,12 @@ struct StackTiming {
     std::chrono::milliseconds retryStep{20};
     std::chrono::milliseconds mediaTimeout{600};
     std::chrono::milliseconds pollInterval{20};
+
+    // The application's own waits, for benchmarks that measure it as it runs.
+    static StackTiming application() {
+        return {std::chrono::seconds(20), std::chrono::milliseconds(600), std::chrono::seconds(60),
+                std::chrono::seconds(2)};
+    }
 };
 
 struct ServiceStack {
