@@ -111,6 +111,9 @@ function(add_app_test name timeout)
 endfunction()
 
 add_app_test(test_app_e2e 900)
+# Its embedded pages have the app's 3 s to sign out as they close; with another whole-app or web-engine
+# test beside it on two cores that is not always enough, so it runs alone.
+set_tests_properties(test_app_e2e PROPERTIES RUN_SERIAL TRUE)
 # Faults driven through the demo service's controls.
 add_app_test(test_app_faults 400)
 # No secret in the app's output, the command lines or the files it writes.
