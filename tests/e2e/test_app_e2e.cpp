@@ -327,7 +327,9 @@ private Q_SLOTS:
                                   QStringLiteral("{\"open\":0}"), 10000);
         screenshot(_screenshots, QStringLiteral("web-3-back-to-the-calendar"));
 
-        // Once more, closed with its button.
+        // Once more, closed with its button while the guide is still on its way: the sign-out has to
+        // wait for the page it runs in.
+        QCOMPARE(demoControl(service, QStringLiteral("latency"), QStringLiteral("{\"ms\":600}")), QString());
         mark = app.output().size();
         openGuide();
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed"), 20000, mark),

@@ -43,7 +43,14 @@ constexpr auto signOutStart = R"JS(
   return true;
 })()
 )JS";
-constexpr auto signOutStatus = "globalThis.__quorvanelSignOut";
+// "idle" when no sign-out started in the page's current document (one that was still on its way
+// when the sign-out began replaces the document it started in), "waiting" until the answer.
+constexpr auto signOutStatus = R"JS(
+(function () {
+  var status = globalThis.__quorvanelSignOut;
+  return status === undefined ? 'idle' : status === null ? 'waiting' : status;
+})()
+)JS";
 
 constexpr auto scriptAnswerLimit = std::chrono::seconds(1);
 constexpr auto signOutPoll = std::chrono::milliseconds(20);
@@ -176,14 +183,25 @@ QCoro::Task<> WebView2Page::signOut() {
 QCoro::Task<> WebView2Page::_signOut(QPointer<WebView2Page> page) {
     if (!page || !page->_view)
         co_return;
-    // A busy page may answer after the script's limit and still have sent the request, so an
-    // unanswered start or poll is asked again until the sign-out's own limit.
-    co_await _runScript(page, QString::fromUtf8(signOutStart));
+    // A page still loading has no document of the service to send the request from yet, and a busy
+    // page may answer after the script's limit and still have sent it; so the sign-out is started
+    // again until the service has answered it, within the sign-out's own limit.
     const auto deadline = std::chrono::steady_clock::now() + signOutLimit;
+    bool started = false;
     while (page && page->_view && std::chrono::steady_clock::now() < deadline) {
+        if (!started) {
+            co_await _runScript(page, QString::fromUtf8(signOutStart));
+            started = true;
+            continue;
+        }
         const std::optional<QVariant> status = co_await _runScript(page, QString::fromUtf8(signOutStatus));
-        if (status && status->isValid() && !status->isNull())
-            co_return;
+        if (status && status->typeId() != QMetaType::QString) {
+            if (status->toInt() > 0)
+                co_return;   // the service answered
+            started = false; // the request did not get out
+        } else if (status && status->toString() == u"idle") {
+            started = false;
+        }
         co_await QCoro::sleepFor(signOutPoll);
     }
 }
