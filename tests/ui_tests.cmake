@@ -21,6 +21,7 @@ quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
 quorvanel_ui_test(test_home_view_model ui/home/test_home_view_model.cpp)
 target_sources(test_home_view_model PRIVATE support/fake_display_timer.h)
 quorvanel_ui_test(test_shown_rebuild ui/core/test_shown_rebuild.cpp)
+quorvanel_ui_test(test_rows_model ui/core/test_rows_model.cpp)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
 

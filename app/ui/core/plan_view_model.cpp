@@ -105,11 +105,13 @@ QCoro::Task<> PlanViewModel::refresh() {
     _planItems = std::move(*planItems);
     _libraryItems = std::move(*libraryItems);
     _vitrinItems = std::move(*vitrinItems);
+    _versionIndex.reset();
     _sosyalItems = std::move(*sosyalItems);
     _lockedDays = std::set<std::string>(lockedDays->begin(), lockedDays->end());
     _times = std::move(*sectorTimes);
     _specialDays = std::move(*specialDays);
     _platforms = std::move(*platformList);
+    _formatIndex.reset();
     _cards = std::move(*cardList);
     _brand = std::move(*brandBundle);
     _phase = LoadPhase::ready;
@@ -122,6 +124,7 @@ void PlanViewModel::clear() {
     _planItems = {};
     _libraryItems = {};
     _vitrinItems = {};
+    _versionIndex.reset();
     _sosyalItems = {};
     _cards = {};
     _lockedDays = {};
@@ -253,25 +256,34 @@ std::optional<Slot> PlanViewModel::peekNext(const Item& item) const {
 }
 
 std::optional<FormatInfo> PlanViewModel::formatOf(const Item& item) const {
-    for (const Platform& platform : _platforms) {
-        for (const ContentFormat& format : platform.formats) {
-            if (format.key != item.formatKey)
-                continue;
-            QString longLabel = qs(format.label);
-            if (format.unit && item.pageCount)
-                longLabel += QStringLiteral(" (%1 %2)").arg(*item.pageCount).arg(qs(*format.unit));
-            // An aspect word this client does not know is drawn square.
-            double aspect = 1.0;
-            if (format.aspect != ContentFormatAspect::unknown) {
-                const QStringList sides =
-                    QString::fromLatin1(wire::wire(format.aspect)).split(QStringLiteral(" / "));
-                aspect = sides.value(0).toDouble() / sides.value(1).toDouble();
+    if (!_formatIndex) {
+        auto& index = _formatIndex.emplace();
+        for (const Platform& platform : _platforms) {
+            for (const ContentFormat& format : platform.formats) {
+                if (index.contains(format.key))
+                    continue;
+                // An aspect word this client does not know is drawn square.
+                double aspect = 1.0;
+                if (format.aspect != ContentFormatAspect::unknown) {
+                    const QStringList sides =
+                        QString::fromLatin1(wire::wire(format.aspect)).split(QStringLiteral(" / "));
+                    aspect = sides.value(0).toDouble() / sides.value(1).toDouble();
+                }
+                const QString label = qs(format.label);
+                index.emplace(format.key,
+                              KnownFormat{FormatInfo{qs(format.key), qs(platform.id), qs(platform.name),
+                                                     label, label, format.publishMode, platform.live, aspect},
+                                          format.unit});
             }
-            return FormatInfo{qs(format.key), qs(platform.id),    qs(platform.name), qs(format.label),
-                              longLabel,      format.publishMode, platform.live,     aspect};
         }
     }
-    return std::nullopt;
+    const auto found = _formatIndex->find(item.formatKey);
+    if (found == _formatIndex->end())
+        return std::nullopt;
+    FormatInfo info = found->second.info;
+    if (found->second.unit && item.pageCount)
+        info.longLabel += QStringLiteral(" (%1 %2)").arg(*item.pageCount).arg(qs(*found->second.unit));
+    return info;
 }
 
 bool PlanViewModel::canPublish(const Item& item) const {
@@ -287,6 +299,13 @@ std::optional<QString> PlanViewModel::pictureFailure(const Item& item) const {
 }
 
 std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
+    std::vector<Item> result;
+    for (const Item* idea : templateRefs(std::move(day)))
+        result.push_back(*idea);
+    return result;
+}
+
+std::vector<const Item*> PlanViewModel::templateRefs(std::optional<QString> day) const {
     const std::string from = day.value_or(today()).toStdString();
     // Groups in the order of their first members.
     std::vector<std::pair<std::string, std::vector<const Item*>>> groups;
@@ -299,7 +318,7 @@ std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
         else
             groups[found->second].second.push_back(&item);
     }
-    std::vector<Item> result;
+    std::vector<const Item*> result;
     for (const auto& [key, members] : groups) {
         const Item* earliest = nullptr;
         for (const Item* member : members) {
@@ -310,13 +329,13 @@ std::vector<Item> PlanViewModel::templates(std::optional<QString> day) const {
                 earliest = member;
         }
         if (earliest) {
-            result.push_back(*earliest);
+            result.push_back(earliest);
             continue;
         }
         const bool special =
             std::any_of(members.begin(), members.end(), [](const Item* m) { return m->special; });
         if (!special)
-            result.push_back(*members.front());
+            result.push_back(members.front());
     }
     return result;
 }
@@ -325,31 +344,37 @@ std::vector<Item> PlanViewModel::versionsOf(const Item& item) const {
     return std::move(versionsOfEach({item}).front());
 }
 
+QString PlanViewModel::versionKey(const Item& item) {
+    return QString::number(static_cast<int>(item.shelf)) + u'|' + lower(qs(item.title));
+}
+
 std::vector<std::vector<Item>> PlanViewModel::versionsOfEach(const std::vector<Item>& items) const {
-    // Every item once, in the order of its first list, as its last list has it.
-    std::vector<const Item*> gathered;
-    std::unordered_map<std::string, std::size_t> at;
-    for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems}) {
-        for (const Item& candidate : *list) {
-            const auto [found, added] = at.try_emplace(candidate.id, gathered.size());
-            if (added)
-                gathered.push_back(&candidate);
-            else
-                gathered[found->second] = &candidate;
+    if (!_versionIndex) {
+        // Every item once, in the order of its first list, as its last list has it.
+        std::vector<const Item*> gathered;
+        std::unordered_map<std::string, std::size_t> at;
+        for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems}) {
+            for (const Item& candidate : *list) {
+                const auto [found, added] = at.try_emplace(candidate.id, gathered.size());
+                if (added)
+                    gathered.push_back(&candidate);
+                else
+                    gathered[found->second] = &candidate;
+            }
         }
+        auto& index = _versionIndex.emplace();
+        for (const Item* candidate : gathered)
+            index[versionKey(*candidate)].push_back(candidate);
     }
-    // The same shelf and the same title, lower-cased by Turkish rules.
-    const auto key = [](const Item& item) {
-        return QString::number(static_cast<int>(item.shelf)) + u'|' + lower(qs(item.title));
-    };
-    QHash<QString, std::vector<const Item*>> byKey;
-    for (const Item* candidate : gathered)
-        byKey[key(*candidate)].push_back(candidate);
     std::vector<std::vector<Item>> result;
     result.reserve(items.size());
     for (const Item& item : items) {
         std::vector<Item>& versions = result.emplace_back();
-        for (const Item* version : byKey.value(key(item)))
+        const auto found = _versionIndex->constFind(versionKey(item));
+        if (found == _versionIndex->cend())
+            continue;
+        versions.reserve(found->size());
+        for (const Item* version : *found)
             versions.push_back(*version);
     }
     return result;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 enum class LoadPhase { loading, ready, failed };
@@ -87,9 +88,13 @@ public:
     bool canPublish(const Item& item) const;
     std::optional<QString> pictureFailure(const Item& item) const;
     std::vector<Item> templates(std::optional<QString> day = std::nullopt) const;
+    // The same ideas read in place; they hold until the lists change.
+    std::vector<const Item*> templateRefs(std::optional<QString> day = std::nullopt) const;
     std::vector<Item> versionsOf(const Item& item) const;
     // The versions of each of `items`, as `versionsOf` gives them, with the lists read once.
     std::vector<std::vector<Item>> versionsOfEach(const std::vector<Item>& items) const;
+    // The text that `versionsOf` groups versions by: the shelf and the title folded by Turkish rules.
+    static QString versionKey(const Item& item);
 
     // ---- Actions: each completes with nothing when it did not run or failed ----
     QCoro::Task<std::optional<Item>> approve(Item item, std::optional<QString> date = std::nullopt,
@@ -141,9 +146,19 @@ private:
     std::vector<Item> _libraryItems;
     std::vector<Item> _vitrinItems;
     std::vector<Item> _sosyalItems;
+    // Every item of the three lists by its shelf and folded title, built when first asked for after
+    // the lists change.
+    mutable std::optional<QHash<QString, std::vector<const Item*>>> _versionIndex;
     std::set<std::string> _lockedDays;
     std::vector<SpecialDay> _specialDays;
     std::vector<Platform> _platforms;
+    // Each format key's first format and its platform, built when first asked for after the
+    // platforms change.
+    struct KnownFormat {
+        FormatInfo info;
+        std::optional<std::string> unit;
+    };
+    mutable std::optional<std::unordered_map<std::string, KnownFormat>> _formatIndex;
     std::vector<ConnectionCard> _cards;
     std::optional<SectorTimes> _times;
     std::optional<BrandBundle> _brand;

@@ -1,5 +1,7 @@
 #include "rows_model.h"
 
+#include <cstdint>
+
 RowsModel::RowsModel(QList<QByteArray> roles, QObject* parent)
     : QAbstractListModel(parent)
     , _roles(std::move(roles)) {}
@@ -35,13 +37,24 @@ QHash<int, QByteArray> RowsModel::roleNames() const {
 
 void RowsModel::setRows(std::vector<Row> rows) {
     const size_t kept = std::min(rows.size(), _rows.size());
+    // One notification per run of changed rows: views walk their delegates for each.
+    constexpr size_t noRun = SIZE_MAX;
+    size_t runStart = noRun;
+    const auto endRun = [&](size_t end) {
+        if (runStart != noRun)
+            Q_EMIT dataChanged(index(static_cast<int>(runStart)), index(static_cast<int>(end) - 1));
+        runStart = noRun;
+    };
     for (size_t i = 0; i < kept; ++i) {
-        if (rows[i] == _rows[i])
+        if (rows[i] == _rows[i]) {
+            endRun(i);
             continue;
+        }
         _rows[i] = std::move(rows[i]);
-        const QModelIndex at = index(static_cast<int>(i));
-        Q_EMIT dataChanged(at, at);
+        if (runStart == noRun)
+            runStart = i;
     }
+    endRun(kept);
     if (rows.size() > _rows.size()) {
         beginInsertRows({}, static_cast<int>(_rows.size()), static_cast<int>(rows.size()) - 1);
         for (size_t i = kept; i < rows.size(); ++i)

@@ -248,7 +248,7 @@ VitrinViewModel::Context VitrinViewModel::_context() const {
     return context;
 }
 
-VitrinViewModel::Ranked VitrinViewModel::_ranked(Item item, const Context& context) const {
+VitrinViewModel::Ranked VitrinViewModel::_ranked(const Item& item, const Context& context) const {
     Ranked ranked;
     ranked.title = lower(qs(item.title));
     // A missing date or time is written "null": after every timed item of its day, and an undated
@@ -258,7 +258,7 @@ VitrinViewModel::Ranked VitrinViewModel::_ranked(Item item, const Context& conte
     if (_targetDay)
         ranked.distance = item.date ? std::abs(diffDays(qs(*item.date), *_targetDay)) : 9999;
     ranked.past = dayOf(item) < context.today;
-    ranked.item = std::move(item);
+    ranked.item = &item;
     return ranked;
 }
 
@@ -330,38 +330,31 @@ std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const 
                 context.platformOf.try_emplace(format.key, platform.id);
         }
     }
-    // Only the items that pass are copied: the library is read in place, the showcase's own list
-    // (made for this call) is moved from.
-    std::vector<Ranked> ranked;
+    // Read in place: only the ideas kept are copied.
+    std::vector<const Item*> pool;
     if (_shelf == u"library") {
         const std::vector<Item>& library = _plan.libraryItems();
-        ranked.reserve(library.size());
-        for (const Item& item : library) {
-            if (_pass(item, filters, context))
-                ranked.push_back(_ranked(item, context));
-        }
+        pool.reserve(library.size());
+        for (const Item& item : library)
+            pool.push_back(&item);
     } else {
-        std::vector<Item> templates = _plan.templates(_targetDay);
-        ranked.reserve(templates.size());
-        for (Item& item : templates) {
-            if (_pass(item, filters, context))
-                ranked.push_back(_ranked(std::move(item), context));
-        }
+        pool = _plan.templateRefs(_targetDay);
     }
-    // Sorted by reference: an item is too large to move about.
-    std::vector<Ranked*> order;
-    order.reserve(ranked.size());
-    for (Ranked& entry : ranked)
-        order.push_back(&entry);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const Ranked* a, const Ranked* b) { return _order(*a, *b, filters) < 0; });
+    std::vector<Ranked> ranked;
+    ranked.reserve(pool.size());
+    for (const Item* item : pool) {
+        if (_pass(*item, filters, context))
+            ranked.push_back(_ranked(*item, context));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&](const Ranked& a, const Ranked& b) { return _order(a, b, filters) < 0; });
     std::vector<Item> kept;
     QSet<QString> titles;
-    for (Ranked* entry : order) {
-        if (titles.contains(entry->title))
+    for (const Ranked& entry : ranked) {
+        if (titles.contains(entry.title))
             continue;
-        titles.insert(entry->title);
-        kept.push_back(std::move(entry->item));
+        titles.insert(entry.title);
+        kept.push_back(*entry.item);
     }
     std::vector<std::vector<Item>> versions = _plan.versionsOfEach(kept);
     std::vector<Idea> ideas;

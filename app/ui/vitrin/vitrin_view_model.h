@@ -179,14 +179,14 @@ private:
     };
     // An item with what the order compares, worked out once.
     struct Ranked {
-        Item item;
+        const Item* item = nullptr;
         QString title; // lower-cased by Turkish rules
         QString key;   // date and time, "null" for either one missing
         int distance = 0;
         bool past = false;
     };
     Context _context() const;
-    Ranked _ranked(Item item, const Context& context) const;
+    Ranked _ranked(const Item& item, const Context& context) const;
     std::vector<Item> _pool() const;
     bool _quietDay() const;
     bool _pass(const Item& item, const VitrinFilters& filters, const Context& context) const;
