@@ -3,7 +3,7 @@
 // category, which is switched on for them; the rest of the environment is passed on as it is, so set
 // DISPLAY and QUORVANEL_SERVICE_ORIGIN as for a normal start. For example, under Xvfb:
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/startup_bench build/dev/runner/quorvanel_social
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/startup_bench build/release/runner/quorvanel_social
 //
 //     startup_bench <runner> [runs=5]
 //
@@ -16,8 +16,8 @@
 //
 //     dbus-run-session -- sh -c 'export XDG_DATA_HOME=$(mktemp -d);
 //         printf x | gnome-keyring-daemon --unlock --components=secrets >/dev/null;
-//         xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/startup_bench
-//             build/dev/runner/quorvanel_social 5 --signed-in'
+//         xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/startup_bench
+//             build/release/runner/quorvanel_social 5 --signed-in'
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // view follows the plan; the other planning tabs are hidden and hold their rebuilds back. Needs a
 // display (e.g. Xvfb):
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/ui_rebuild
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/ui_rebuild
 
 #include "cafe_workspace.h"
 #include "service_stack.h"

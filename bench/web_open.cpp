@@ -3,7 +3,7 @@
 // after the first open and close and after ten. Needs a display (e.g. Xvfb) and, as root,
 // QTWEBENGINE_DISABLE_SANDBOX=1:
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/dev/bench/web_open
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/web_open
 //
 // Missed targets are reported, not failed.
 

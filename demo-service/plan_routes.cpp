@@ -59,7 +59,7 @@ void addPlanRoutes(RouteHandlers& handlers, DemoWorld& world) {
         page.data.assign(items.begin() + static_cast<std::ptrdiff_t>(offset),
                          items.begin() + static_cast<std::ptrdiff_t>(end));
         if (end < items.size())
-            page.nextCursor = std::string("p").append(std::to_string(end));
+            page.nextCursor = "p" + std::to_string(end);
         return recordAnswer(page);
     };
 
