@@ -10,6 +10,8 @@
 #include "ui/core/app_view_model.h"
 #include "wait.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <chrono>
 
@@ -41,6 +43,16 @@ struct ServiceStack {
         , render(auth, plans, timing.mediaTimeout, timing.pollInterval)
         , plan(std::move(clock), connections, plans, render)
         , account(client) {}
+
+    // A render job still running would resume into a stack that is gone, so it ends first (its
+    // polls are bounded by the stack's media time-out).
+    ~ServiceStack() {
+        const QDeadlineTimer deadline(std::chrono::seconds(10));
+        while (render.isPumping() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    ServiceStack(const ServiceStack&) = delete;
+    ServiceStack& operator=(const ServiceStack&) = delete;
 
     // The account boot, for tests of it: once made, it follows every sign-in.
     AppViewModel& followAccount() {
