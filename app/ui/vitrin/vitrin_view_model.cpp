@@ -224,10 +224,15 @@ int VitrinViewModel::active() const {
     return filters().active() + (_targetDay ? 1 : 0);
 }
 
-std::vector<Item> VitrinViewModel::_pool() const {
-    if (_shelf == u"library")
-        return _plan.libraryItems();
-    return _plan.templates(_targetDay);
+std::vector<const Item*> VitrinViewModel::_pool() const {
+    if (_shelf != u"library")
+        return _plan.templateRefs(_targetDay);
+    const std::vector<Item>& library = _plan.libraryItems();
+    std::vector<const Item*> pool;
+    pool.reserve(library.size());
+    for (const Item& item : library)
+        pool.push_back(&item);
+    return pool;
 }
 
 bool VitrinViewModel::_quietDay() const {
@@ -331,15 +336,7 @@ std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const 
         }
     }
     // Read in place: only the ideas kept are copied.
-    std::vector<const Item*> pool;
-    if (_shelf == u"library") {
-        const std::vector<Item>& library = _plan.libraryItems();
-        pool.reserve(library.size());
-        for (const Item& item : library)
-            pool.push_back(&item);
-    } else {
-        pool = _plan.templateRefs(_targetDay);
-    }
+    const std::vector<const Item*> pool = _pool();
     std::vector<Ranked> ranked;
     ranked.reserve(pool.size());
     for (const Item* item : pool) {
@@ -374,8 +371,8 @@ std::vector<FilterGroup> VitrinViewModel::groupsFor(const VitrinFilters& filters
     std::optional<FilterGroup> format;
     if (filters.platform != any) {
         std::vector<std::pair<QString, QString>> recorded;
-        for (const Item& item : _pool()) {
-            const auto info = _plan.formatOf(item);
+        for (const Item* item : _pool()) {
+            const auto info = _plan.formatOf(*item);
             if (!info || info->platformId != filters.platform)
                 continue;
             auto at = std::find_if(recorded.begin(), recorded.end(),

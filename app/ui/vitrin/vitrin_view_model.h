@@ -187,7 +187,8 @@ private:
     };
     Context _context() const;
     Ranked _ranked(const Item& item, const Context& context) const;
-    std::vector<Item> _pool() const;
+    // The shelf's items, read in place; they hold until the plan changes.
+    std::vector<const Item*> _pool() const;
     bool _quietDay() const;
     bool _pass(const Item& item, const VitrinFilters& filters, const Context& context) const;
     int _order(const Ranked& a, const Ranked& b, const VitrinFilters& filters) const;

@@ -187,21 +187,16 @@ QCoro::Task<> WebView2Page::_signOut(QPointer<WebView2Page> page) {
     // page may answer after the script's limit and still have sent it; so the sign-out is started
     // again until the service has answered it, within the sign-out's own limit.
     const auto deadline = std::chrono::steady_clock::now() + signOutLimit;
-    bool started = false;
+    bool start = true;
     while (page && page->_view && std::chrono::steady_clock::now() < deadline) {
-        if (!started) {
+        if (start)
             co_await _runScript(page, QString::fromUtf8(signOutStart));
-            started = true;
-            continue;
-        }
         const std::optional<QVariant> status = co_await _runScript(page, QString::fromUtf8(signOutStatus));
-        if (status && status->typeId() != QMetaType::QString) {
-            if (status->toInt() > 0)
-                co_return;   // the service answered
-            started = false; // the request did not get out
-        } else if (status && status->toString() == u"idle") {
-            started = false;
-        }
+        if (status && status->typeId() != QMetaType::QString && status->toInt() > 0)
+            co_return; // the service answered
+        // Started again when the request did not get out (0) or the document has none; an
+        // unanswered poll or "waiting" only waits.
+        start = status && (status->typeId() != QMetaType::QString || status->toString() == u"idle");
         co_await QCoro::sleepFor(signOutPoll);
     }
 }
