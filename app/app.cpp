@@ -16,7 +16,8 @@ AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessM
     , plans(api)
     , connections(api, browser)
     , render(auth, plans)
-    , plan(TurkeyClock(), connections, plans, render)
+    , plan(settings.clockStart ? TurkeyClock::startingAt(*settings.clockStart) : TurkeyClock(), connections,
+           plans, render)
     , account(api)
     , app(account, auth, plan, plans, store)
     , connect(plan, connections, settings.applicationId) {

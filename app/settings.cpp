@@ -1,7 +1,9 @@
 #include "settings.h"
 
 #include "data/services/safe_address.h"
+#include "domain/turkey_clock.h"
 #include "settings_build.h"
+#include "start_arguments.h"
 
 #include <QProcessEnvironment>
 #include <QUrl>
@@ -43,9 +45,17 @@ int tickMs(const QString& text) {
     return number && ms >= 1 && ms <= 1000 ? ms : 1000;
 }
 
+// Nothing when not given; an invalid instant when given but not a Turkey wall-clock time.
+std::optional<QDateTime> clockStartOf(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    return TurkeyClock::instantOf(text).value_or(QDateTime());
+}
+
 } // namespace
 
-Settings Settings::fromEnvironment(const QStringList& arguments) {
+Settings Settings::fromEnvironment(const QStringList& commandLine) {
+    const QStringList arguments = StartArguments::of(commandLine).options;
     return Settings{
         withoutTrailingSlash(choose(arguments, QStringLiteral("service-origin"), "QUORVANEL_SERVICE_ORIGIN",
                                     buildsettings::serviceOrigin)),
@@ -58,6 +68,7 @@ Settings Settings::fromEnvironment(const QStringList& arguments) {
         millisecondsOf(
             choose(arguments, QStringLiteral("request-timeout-ms"), "QUORVANEL_REQUEST_TIMEOUT_MS", "20000")),
         tickMs(choose(arguments, QStringLiteral("countdown-tick-ms"), "QUORVANEL_COUNTDOWN_TICK_MS", "1000")),
+        clockStartOf(choose(arguments, QStringLiteral("now"), "QUORVANEL_NOW", "")),
     };
 }
 
@@ -74,5 +85,8 @@ std::optional<QString> Settings::problem() const {
             .arg(webRuntimeDownload);
     if (requestTimeout <= std::chrono::milliseconds::zero())
         return QStringLiteral("İstek süresi kabul edilmedi: milisaniye olarak pozitif bir sayı olmalı.");
+    if (clockStart && !clockStart->isValid())
+        return QStringLiteral("Saat başlangıcı kabul edilmedi: Türkiye saatiyle YYYY-AA-GGTSS:dd biçiminde "
+                              "olmalı.");
     return std::nullopt;
 }

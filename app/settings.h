@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <chrono>
 #include <optional>
 
 // Deployment settings. Defaults come from the build; environment variables override them, and the
-// command line (--service-origin=…) overrides both.
+// command line (--service-origin=…) overrides both, except on a start that carries a link, whose
+// command line is not read for options (see StartArguments).
 struct Settings {
     QString serviceOrigin; // scheme and host, no trailing slash
     QString applicationId; // reverse-domain name; also the link scheme
@@ -19,6 +21,11 @@ struct Settings {
     // One second of the take-back countdown after an approval on the home card, in milliseconds.
     // Always 1000 for users; the whole-app tests shorten it so a countdown takes no real 15 s.
     int countdownTickMs = 1000;
+    // Where the application's clock starts, as a Turkey wall-clock time ("2026-12-14T08:00"), from
+    // which it runs on at the real pace. Never set for users (the system clock); the whole-app tests
+    // set it, and the demo service the same, so a run sees the same day and hour whenever it runs.
+    // An invalid instant when the given text was not such a time.
+    std::optional<QDateTime> clockStart;
 
     static Settings fromEnvironment(const QStringList& arguments = {});
 

@@ -1,5 +1,7 @@
 #include "demo_options.h"
 
+#include "domain/turkey_clock.h"
+
 #include <QCommandLineParser>
 #include <cstdio>
 #include <cstdlib>
@@ -64,8 +66,18 @@ DemoOptions DemoOptions::fromArguments(const QStringList& arguments) {
         QStringLiteral("sessions"),
         QStringLiteral("Keep the sign-in sessions in this file, so a restarted service still knows them."),
         QStringLiteral("file"));
-    parser.addOptions(
-        {port, scheme, user, lifetime, signInLifetime, webSessionLifetime, latency, fail, stall, sessions});
+    const QCommandLineOption tokenFile(
+        QStringLiteral("token-file"),
+        QStringLiteral("Write the test controls' token to this file, readable by this user only "
+                       "(default: quorvanel-demo-service.PORT.token in the user's runtime folder)."),
+        QStringLiteral("file"));
+    const QCommandLineOption now(
+        QStringLiteral("now"),
+        QStringLiteral("Start the clock at this Turkey time (YYYY-MM-DDTHH:mm) and run "
+                       "on from there; QUORVANEL_NOW when not given."),
+        QStringLiteral("time"));
+    parser.addOptions({port, scheme, user, lifetime, signInLifetime, webSessionLifetime, latency, fail, stall,
+                       sessions, tokenFile, now});
     parser.process(arguments);
 
     const auto refuse = [&](const QString& message) {
@@ -112,5 +124,13 @@ DemoOptions DemoOptions::fromArguments(const QStringList& arguments) {
         options.stalls.push_back({parts[0], count});
     }
     options.sessionsFile = parser.value(sessions);
+    options.tokenFile = parser.value(tokenFile);
+    const QString start =
+        parser.isSet(now) ? parser.value(now) : QString::fromLocal8Bit(qgetenv("QUORVANEL_NOW"));
+    if (!start.isEmpty()) {
+        options.clockStart = TurkeyClock::instantOf(start);
+        if (!options.clockStart)
+            refuse(QStringLiteral("--now expects a Turkey time YYYY-MM-DDTHH:mm"));
+    }
     return options;
 }

@@ -4,6 +4,7 @@
 
 #include "auth_state.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -41,6 +42,12 @@ struct DemoOptions {
     std::vector<FailureRule> failures;
     std::vector<CountedRule> stalls;
     QString sessionsFile; // empty: sessions live as long as the process
+    // Where the control token is written, for this user's eyes only; empty: a file of its own in
+    // the user's runtime folder, named by the port.
+    QString tokenFile;
+    // Where the service's clock starts (a Turkey wall-clock time), running on from there; none: the
+    // system clock. The whole-app tests give the app the same start, so both see the same day.
+    std::optional<QDateTime> clockStart;
 
     // The options of the command line; a wrong option prints the usage and exits.
     static DemoOptions fromArguments(const QStringList& arguments);

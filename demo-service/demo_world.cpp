@@ -5,6 +5,7 @@
 DemoWorld::DemoWorld(DemoOptions options_)
     : options(std::move(options_))
     , controlToken(AuthState::randomToken())
+    , clock(options.clockStart ? TurkeyClock::startingAt(*options.clockStart) : TurkeyClock())
     , auth(options.lifetimes, options.sessionsFile)
     , plan(clock) {
     controls.latency = options.latency;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The one clock of the application. Turkey keeps UTC+3 all year, so the clock adds a fixed offset
 // to the current instant and never asks a time-zone database or the desktop's own zone.
@@ -15,6 +16,12 @@ public:
 
     // The system clock unless a test hands in its own instant.
     explicit TurkeyClock(Source now = &QDateTime::currentDateTimeUtc);
+    // A clock that reads `start` now and runs on from there at the real pace, so a whole run of the
+    // application (and the demo service beside it) sees the same day and hour whenever it is run.
+    static TurkeyClock startingAt(const QDateTime& start);
+    // The instant of a Turkey wall-clock time written "YYYY-MM-DDTHH:mm" (or with ":ss"); nothing
+    // for any other text.
+    static std::optional<QDateTime> instantOf(const QString& turkeyWallClock);
 
     // Today's day in Turkey, YYYY-MM-DD.
     QString today() const;

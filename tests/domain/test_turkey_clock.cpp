@@ -51,6 +51,54 @@ private Q_SLOTS:
         QCOMPARE(clock.today(), QStringLiteral("2026-03-10"));
         QCOMPARE(clock.nowTime(), QStringLiteral("00:00"));
     }
+
+    void readsAFixedStartAsTheTurkeyWallClock_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("nowTime");
+        QTest::newRow("early morning") << "2026-12-14T06:30"
+                                       << "2026-12-14"
+                                       << "06:30";
+        QTest::newRow("just before midnight") << "2026-12-31T23:58:30"
+                                              << "2026-12-31"
+                                              << "23:58";
+        QTest::newRow("midnight") << "2027-01-01T00:00"
+                                  << "2027-01-01"
+                                  << "00:00";
+        QTest::newRow("no time") << "2026-12-14"
+                                 << ""
+                                 << "";
+        QTest::newRow("no such day") << "2026-02-30T10:00"
+                                     << ""
+                                     << "";
+        QTest::newRow("no such hour") << "2026-12-14T24:10"
+                                      << ""
+                                      << "";
+        QTest::newRow("offset given") << "2026-12-14T10:00+03:00"
+                                      << ""
+                                      << "";
+    }
+    // The desktop's zone is far from Turkey here, and plays no part.
+    void readsAFixedStartAsTheTurkeyWallClock() {
+        QFETCH(QString, text);
+        QFETCH(QString, today);
+        QFETCH(QString, nowTime);
+        const std::optional<QDateTime> start = TurkeyClock::instantOf(text);
+        QCOMPARE(start.has_value(), !today.isEmpty());
+        if (!start)
+            return;
+        const TurkeyClock clock = TurkeyClock::startingAt(*start);
+        QCOMPARE(clock.today(), today);
+        QCOMPARE(clock.nowTime(), nowTime);
+    }
+
+    void aFixedStartRunsOnAtTheRealPace() {
+        const QDateTime start = *TurkeyClock::instantOf(QStringLiteral("2026-12-14T23:59:59"));
+        const TurkeyClock clock = TurkeyClock::startingAt(start);
+        QCOMPARE(clock.today(), QStringLiteral("2026-12-14"));
+        QTRY_COMPARE_WITH_TIMEOUT(clock.today(), QStringLiteral("2026-12-15"), 3000);
+        QCOMPARE(clock.nowTime(), QStringLiteral("00:00"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTurkeyClock)

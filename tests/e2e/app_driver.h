@@ -21,10 +21,30 @@ namespace e2e {
 
 inline const QString windowTitle = QStringLiteral("Quorvanel Radari Devid");
 
+// The Turkey time every run of the app and of the demo service starts its clock at: a Thursday
+// morning with proposals waiting and open slots left in the day, whatever the hour the tests run at.
+// A QUORVANEL_NOW of the tests' own environment (YYYY-MM-DDTHH:mm) takes its place, to try others.
+inline const QString defaultNow = QStringLiteral("2026-12-17T08:35");
+
+// Both programs read QUORVANEL_NOW and inherit it from the test: it is set before any test starts.
+inline const QString pinnedNow = [] {
+    if (qEnvironmentVariableIsEmpty("QUORVANEL_NOW"))
+        qputenv("QUORVANEL_NOW", defaultNow.toUtf8());
+    return qEnvironmentVariable("QUORVANEL_NOW");
+}();
+
+// Today in Turkey as the app and the demo service see it (runs started near midnight aside).
+inline QDate pinnedToday() {
+    return QDate::fromString(pinnedNow.section(u'T', 0, 0), Qt::ISODate);
+}
+
 // The window manager the app's frame needs, for as long as a test object lives.
 class WindowManager {
 public:
     WindowManager() {
+        // Every whole-app test has one, made before its first test: the clock is pinned by then.
+        if (!pinnedToday().isValid())
+            qFatal("QUORVANEL_NOW is not a Turkey time YYYY-MM-DDTHH:mm: %s", qPrintable(pinnedNow));
         if (!qEnvironmentVariableIsSet("DISPLAY"))
             return;
         endWithTest(_process);

@@ -342,6 +342,18 @@ private Q_SLOTS:
                  qPrintable(app.output()));
         QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
                                   QStringLiteral("{\"open\":0}"), 10000);
+
+        // Closing the window with the guide open: the page signs out before the process ends.
+        mark = app.output().size();
+        openGuide();
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed"), 20000, mark),
+                 qPrintable(app.output()));
+        QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
+                                  QStringLiteral("{\"open\":1}"), 10000);
+        clickAt(id, 1258, 22); // the close caption button
+        QVERIFY(app.process().waitForFinished(10000));
+        QCOMPARE(app.process().exitCode(), 0);
+        QCOMPARE(demoControl(service, QStringLiteral("web-sessions")), QStringLiteral("{\"open\":0}"));
     }
 
     // Without the web runtime the guide is the panel that says so, and the engine never starts.
@@ -384,9 +396,7 @@ private Q_SLOTS:
         QVERIFY2(signInAndConsent(app), recent().constData());
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /")), recent().constData());
 
-        // Turkey's day, as the service has it.
-        const QString day =
-            QDateTime::currentDateTimeUtc().addSecs(3 * 3600).date().addDays(2).toString(Qt::ISODate);
+        const QString day = pinnedToday().addDays(2).toString(Qt::ISODate);
         QVERIFY2(pressOn(app, QStringLiteral("tile_") + day), recent().constData());
         for (int taken = 0; taken < 2; ++taken) {
             QVERIFY2(!tabTo(app, QStringLiteral("row_"), 40).isNull(), recent().constData());

@@ -50,7 +50,8 @@ private Q_SLOTS:
                                 .clientKind = "k",
                                 .windowClass = {},
                                 .webRuntimeDownload = {},
-                                .countdownTickMs = 1000};
+                                .countdownTickMs = 1000,
+                                .clockStart = std::nullopt};
         QCOMPARE(!settings.problem().has_value(), accepted);
     }
 
@@ -71,7 +72,8 @@ private Q_SLOTS:
                                 .clientKind = "k",
                                 .windowClass = {},
                                 .webRuntimeDownload = page,
-                                .countdownTickMs = 1000};
+                                .countdownTickMs = 1000,
+                                .clockStart = std::nullopt};
         QCOMPARE(!settings.problem().has_value(), accepted);
     }
 
@@ -108,6 +110,38 @@ private Q_SLOTS:
         qunsetenv("QUORVANEL_COUNTDOWN_TICK_MS");
         QCOMPARE(Settings::fromEnvironment({QStringLiteral("--countdown-tick-ms=") + value}).countdownTickMs,
                  ms);
+    }
+
+    void clockStarts_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("utc"); // empty: the system clock; "invalid": refused at start
+        QTest::newRow("unset") << ""
+                               << "";
+        QTest::newRow("Turkey morning") << "2026-12-17T08:35"
+                                        << "2026-12-17T05:35:00Z";
+        QTest::newRow("past midnight in Turkey") << "2027-01-01T01:00"
+                                                 << "2026-12-31T22:00:00Z";
+        QTest::newRow("a day only") << "2026-12-17"
+                                    << "invalid";
+        QTest::newRow("not a time") << "yarın"
+                                    << "invalid";
+    }
+    // A test-only start of the clock; a wrong one stops the start instead of running on today.
+    void clockStarts() {
+        QFETCH(QString, value);
+        QFETCH(QString, utc);
+        for (const bool fromOption : {false, true}) {
+            if (!fromOption)
+                qputenv("QUORVANEL_NOW", value.toUtf8());
+            const Settings settings = fromOption
+                                          ? Settings::fromEnvironment({QStringLiteral("--now=") + value})
+                                          : Settings::fromEnvironment();
+            qunsetenv("QUORVANEL_NOW");
+            QCOMPARE(settings.clockStart.has_value(), !utc.isEmpty());
+            QCOMPARE(settings.problem().has_value(), utc == u"invalid");
+            if (settings.clockStart && settings.clockStart->isValid())
+                QCOMPARE(settings.clockStart->toString(Qt::ISODate), utc);
+        }
     }
 
     void tokens_data() {

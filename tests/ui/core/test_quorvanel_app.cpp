@@ -17,7 +17,8 @@ struct AppUnderTest {
                                 .clientKind = QStringLiteral("desktop"),
                                 .windowClass = {},
                                 .webRuntimeDownload = {},
-                                .countdownTickMs = 1000}) {}
+                                .countdownTickMs = 1000,
+                                .clockStart = std::nullopt}) {}
 
     QNetworkAccessManager http;
     LoopbackServer server;
