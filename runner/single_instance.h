@@ -15,7 +15,8 @@ public:
     const QString& name() const { return _name; }
     // True when this process is the only instance (or no hold could be made at all).
     bool acquire();
-    // Forwards the first link among `arguments` to the running instance: up to 50 tries 100 ms apart.
+    // Forwards the start link of `arguments` (see StartArguments) to the running instance: up to 50
+    // tries 100 ms apart, about 6 s at most in all.
     bool forward(const QStringList& arguments) const;
 
 private:

@@ -1,11 +1,16 @@
 #include "system_links.h"
 
+#include "start_arguments.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -20,8 +25,10 @@ namespace {
 
 // A link's limit, in UTF-8 bytes, on both sides of the socket.
 constexpr qsizetype maxLinkBytes = 8192;
-// A peer that connects and says nothing is dropped after this.
+// A peer that connects and says nothing (or never confirms) is dropped after this.
 constexpr int idlePeerMs = 3000;
+// What a second start sends once its link was answered "ok": the instance may take it now.
+constexpr char takeLine[] = "take\n";
 
 // Where the instance listens, or nothing when no place private to this user exists (then links
 // are neither received nor sent: a shared folder would let another user in between).
@@ -97,22 +104,36 @@ std::optional<QByteArray> forwardedLinkMessage(const QString& link) {
 }
 
 ForwardedLinkReader::Step ForwardedLinkReader::read(QIODevice& peer) {
-    if (_finished)
-        return Step::done;
-    // The line break must come within the limit, however the bytes arrive.
-    const QByteArray pending = peer.peek(maxLinkBytes + 1);
-    const qsizetype end = pending.indexOf('\n');
-    if (end < 0) {
-        if (pending.size() <= maxLinkBytes)
-            return Step::waiting;
-        _finished = true;
-        return Step::refused;
+    bool answeredNow = false;
+    if (_expecting == Expecting::line) {
+        // The line break must come within the limit, however the bytes arrive.
+        const QByteArray pending = peer.peek(maxLinkBytes + 1);
+        const qsizetype end = pending.indexOf('\n');
+        if (end < 0) {
+            if (pending.size() <= maxLinkBytes)
+                return Step::waiting;
+            _expecting = Expecting::nothing;
+            return Step::refused;
+        }
+        peer.read(end + 1);
+        peer.write("ok\n");
+        _line = acceptableLink(QString::fromUtf8(pending.left(end)));
+        _expecting = Expecting::take;
+        answeredNow = true;
     }
-    _finished = true;
-    peer.read(end + 1);
-    peer.write("ok\n");
-    _link = acceptableLink(QString::fromUtf8(pending.left(end)));
-    return Step::answered;
+    if (_expecting == Expecting::take) {
+        const QByteArrayView take(takeLine);
+        const QByteArray pending = peer.peek(take.size());
+        if (pending.size() < take.size() && take.startsWith(pending))
+            return answeredNow ? Step::answered : Step::waiting;
+        _expecting = Expecting::nothing;
+        if (pending != take)
+            return Step::refused;
+        peer.read(take.size());
+        _taken = true;
+        return Step::taken;
+    }
+    return Step::done;
 }
 
 bool forwardLink(const QString& name, const QString& link, std::chrono::milliseconds timeout) {
@@ -120,21 +141,45 @@ bool forwardLink(const QString& name, const QString& link, std::chrono::millisec
     const auto address = serverAddress(name);
     if (!message || !address)
         return false;
+    const QDeadlineTimer deadline(timeout);
+    const auto left = [&deadline] { return static_cast<int>(deadline.remainingTime()); };
     QLocalSocket socket;
     socket.connectToServer(*address);
-    const int ms = static_cast<int>(timeout.count());
-    if (!socket.waitForConnected(ms) || !isSameUser(socket))
+    if (!socket.waitForConnected(left()) || !isSameUser(socket))
         return false;
     socket.write(*message);
-    if (!socket.waitForBytesWritten(ms))
+    if (!socket.waitForBytesWritten(left()))
         return false;
     QByteArray answer;
     while (!answer.contains('\n')) {
-        if (!socket.waitForReadyRead(ms))
-            return false;
+        if (deadline.hasExpired() || !socket.waitForReadyRead(left()))
+            return false; // the instance reads this line later, if ever, and takes nothing from it
         answer += socket.readAll();
     }
-    return answer.startsWith("ok\n");
+    if (!answer.startsWith("ok\n"))
+        return false;
+    // The instance answered in time: from here it has the link, so the "take" is written out
+    // whatever the deadline says (it is a few bytes into a socket that is open).
+    socket.write(takeLine);
+    socket.flush();
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(1000))
+            return false;
+    }
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool forwardLinkPatiently(const QString& name, const QString& link, const ForwardingPatience& patience) {
+    const QDeadlineTimer budget(patience.budget);
+    for (int attempt = 0; attempt < patience.tries && !budget.hasExpired(); ++attempt) {
+        const auto left = std::chrono::milliseconds(budget.remainingTime());
+        if (forwardLink(name, link, std::min(patience.tryTimeout, left)))
+            return true;
+        const auto rest = std::min(patience.pause, std::chrono::milliseconds(budget.remainingTime()));
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(rest.count(), 0)));
+    }
+    return false;
 }
 
 AppLinksDeepLinks::AppLinksDeepLinks(const QString& name, const QStringList& arguments) {
@@ -148,12 +193,8 @@ AppLinksDeepLinks::AppLinksDeepLinks(const QString& name, const QStringList& arg
     }
     connect(&_server, &QLocalServer::newConnection, this, &AppLinksDeepLinks::_accept);
 
-    for (const QString& argument : arguments.mid(1)) {
-        if (const auto link = acceptableLink(argument)) {
-            QTimer::singleShot(0, this, [this, url = *link] { Q_EMIT received(url); });
-            break;
-        }
-    }
+    if (const auto link = StartArguments::of(arguments).link)
+        QTimer::singleShot(0, this, [this, url = *link] { Q_EMIT received(url); });
 }
 
 void AppLinksDeepLinks::_accept() {
@@ -170,11 +211,12 @@ void AppLinksDeepLinks::_accept() {
             case ForwardedLinkReader::Step::refused:
                 socket->abort();
                 break;
-            case ForwardedLinkReader::Step::answered:
+            case ForwardedLinkReader::Step::taken:
                 socket->disconnectFromServer();
-                if (reader->link())
-                    Q_EMIT received(*reader->link());
+                if (const auto link = reader->link())
+                    Q_EMIT received(*link);
                 break;
+            case ForwardedLinkReader::Step::answered:
             case ForwardedLinkReader::Step::waiting:
             case ForwardedLinkReader::Step::done:
                 break;

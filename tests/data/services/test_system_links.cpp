@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -15,9 +18,11 @@ QString forwarderPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/link_forwarder");
 }
 
-int forwardFromAnotherProcess(const QString& name, const QString& link) {
+// One try, or a second start's whole hand-over ("patiently"); the exit code, -1 for a crash.
+int forwardFromAnotherProcess(const QString& name, const QString& link, const QString& mode = {}) {
     QProcess process;
-    process.start(forwarderPath(), {name, link});
+    process.start(forwarderPath(),
+                  QStringList{name, link} + (mode.isEmpty() ? QStringList() : QStringList{mode}));
     // The other process blocks on its socket while this one's event loop answers it.
     while (!process.waitForFinished(10))
         QCoreApplication::processEvents();
@@ -85,29 +90,45 @@ private Q_SLOTS:
         QCOMPARE(acceptableLink(text).has_value(), accepted);
     }
 
-    // One line per connection, answered once, and the limit holds however the bytes arrive.
+    // One line per connection, answered once, taken only once the peer confirms, and the limit holds
+    // however the bytes arrive.
     void forwardedLines_data() {
         using Step = ForwardedLinkReader::Step;
         QTest::addColumn<QList<QByteArray>>("arrivals");
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("link");
+        QTest::addColumn<QByteArray>("answer");
         const QByteArray head = "x://h/";
         const QByteArray longest = head + QByteArray(8192 - head.size(), 'a');
-        QTest::newRow("split line") << QList<QByteArray>{"x://h/", "a\n"}
-                                    << QList{Step::waiting, Step::answered} << "x://h/a";
-        QTest::newRow("second line is never read") << QList<QByteArray>{"x://h/a\ny://h/b\n", "z://h/c\n"}
-                                                   << QList{Step::answered, Step::done} << "x://h/a";
-        QTest::newRow("longest line") << QList<QByteArray>{longest, "\n"}
-                                      << QList{Step::waiting, Step::answered} << QString::fromLatin1(longest);
+        QTest::newRow("split line") << QList<QByteArray>{"x://h/", "a\n", "take\n"}
+                                    << QList{Step::waiting, Step::answered, Step::taken} << "x://h/a"
+                                    << QByteArray("ok\n");
+        QTest::newRow("confirmation in pieces")
+            << QList<QByteArray>{"x://h/a\nta", "ke", "\n"}
+            << QList{Step::answered, Step::waiting, Step::taken} << "x://h/a" << QByteArray("ok\n");
+        // A second start that gave up closes without confirming: read late, its line gives nothing.
+        QTest::newRow("never confirmed")
+            << QList<QByteArray>{"x://h/a\n"} << QList{Step::answered} << QString() << QByteArray("ok\n");
+        QTest::newRow("something else than the confirmation")
+            << QList<QByteArray>{"x://h/a\n", "tale\n", "take\n"}
+            << QList{Step::answered, Step::refused, Step::done} << QString() << QByteArray("ok\n");
+        QTest::newRow("a further line is never read")
+            << QList<QByteArray>{"x://h/a\ntake\ny://h/b\n", "z://h/c\n"} << QList{Step::taken, Step::done}
+            << "x://h/a" << QByteArray("ok\n");
+        QTest::newRow("longest line")
+            << QList<QByteArray>{longest, "\ntake\n"} << QList{Step::waiting, Step::taken}
+            << QString::fromLatin1(longest) << QByteArray("ok\n");
         QTest::newRow("one byte over, whole")
-            << QList<QByteArray>{longest + "a\n"} << QList{Step::refused} << QString();
+            << QList<QByteArray>{longest + "a\n"} << QList{Step::refused} << QString() << QByteArray();
         QTest::newRow("one byte over, in pieces")
-            << QList<QByteArray>{longest + "a", "\n"} << QList{Step::refused, Step::done} << QString();
+            << QList<QByteArray>{longest + "a", "\n"} << QList{Step::refused, Step::done} << QString()
+            << QByteArray();
     }
     void forwardedLines() {
         QFETCH(QList<QByteArray>, arrivals);
         QFETCH(QList<ForwardedLinkReader::Step>, steps);
         QFETCH(QString, link);
+        QFETCH(QByteArray, answer);
         PeerEnd peer;
         ForwardedLinkReader reader;
         QList<ForwardedLinkReader::Step> taken;
@@ -117,8 +138,7 @@ private Q_SLOTS:
         }
         QCOMPARE(taken, steps);
         QCOMPARE(reader.link().value_or(QUrl()).toString(), link);
-        QCOMPARE(peer.written(),
-                 QByteArray(steps.contains(ForwardedLinkReader::Step::answered) ? "ok\n" : ""));
+        QCOMPARE(peer.written(), answer);
     }
 
     void startLinkIsDeliveredAfterConstruction() {
@@ -138,12 +158,14 @@ private Q_SLOTS:
 
         const QString link =
             QStringLiteral("com.quorvanel.social://connection-callback?baglanti=canva&durum=ok");
-        QCOMPARE(forwardFromAnotherProcess(uniqueName(), link), 0);
+        QCOMPARE(forwardFromAnotherProcess(uniqueName(), link, QStringLiteral("patiently")), 0);
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.at(0).at(0).toUrl(), QUrl(link));
 
         // Acknowledged but dropped: garbage never reaches the listeners.
-        QCOMPARE(forwardFromAnotherProcess(uniqueName(), QStringLiteral("not a link")), 0);
+        QCOMPARE(forwardFromAnotherProcess(uniqueName(), QStringLiteral("not a link"),
+                                           QStringLiteral("patiently")),
+                 0);
         QTest::qWait(50);
         QCOMPARE(received.size(), 1);
     }
@@ -164,6 +186,53 @@ private Q_SLOTS:
         QVERIFY(silent.waitForConnected(1000));
         QSignalSpy dropped(&silent, &QLocalSocket::disconnected);
         QVERIFY(dropped.wait(5000));
+    }
+
+    // A running instance that accepts and never answers: the second start gives up after its tries,
+    // not after 50 long waits, and each try was a connection of its own.
+    void secondStartGivesUpOnASilentInstance() {
+        const QString name = uniqueName() + QStringLiteral(".silent");
+        const QString address =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(name);
+        QLocalServer::removeServer(address);
+        QLocalServer silent;
+        QVERIFY(silent.listen(address));
+        QList<QLocalSocket*> held; // kept open, never answered
+        connect(&silent, &QLocalServer::newConnection, this, [&] {
+            while (QLocalSocket* socket = silent.nextPendingConnection())
+                held << socket;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(forwardFromAnotherProcess(name,
+                                           QStringLiteral("com.quorvanel.social://login-callback?code=q"),
+                                           QStringLiteral("patiently")),
+                 1);
+        QVERIFY2(clock.elapsed() < 9000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(held.size() >= 10 && held.size() <= 50, qPrintable(QString::number(held.size())));
+        qDeleteAll(held);
+    }
+
+    // An instance too busy to answer the first tries in time: those tries are abandoned, and when
+    // the instance reads them late it takes none of them; the link arrives once, from the try that
+    // was answered in time.
+    void aBusyInstanceTakesTheLinkOnce() {
+        const QString name = uniqueName() + QStringLiteral(".busy");
+        AppLinksDeepLinks links(name, {QStringLiteral("quorvanel_social")});
+        QVERIFY(links.isListening());
+        QSignalSpy received(&links, &DeepLinks::received);
+        const QString link = QStringLiteral("com.quorvanel.social://login-callback?code=once");
+
+        QProcess second;
+        second.start(forwarderPath(), {name, link, QStringLiteral("patiently")});
+        QVERIFY(second.waitForStarted(5000));
+        QThread::msleep(2500); // busy: nothing is accepted or answered meanwhile
+        while (!second.waitForFinished(10))
+            QCoreApplication::processEvents();
+        QCOMPARE(second.exitCode(), 0);
+        QTest::qWait(100);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toUrl(), QUrl(link));
     }
 
     void nobodyListening() {
