@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the desktop hand links of the application's scheme to the built runner: a user-level desktop
-# entry with `x-scheme-handler/<scheme>`, set as that scheme's default. Changes nothing when it is
-# already so. (On Windows the installer writes HKCU\Software\Classes\<scheme> instead.)
+# entry with `x-scheme-handler/<scheme>`, set as that scheme's default. The link follows "--", so the
+# runner never reads it as an option (a start with a link reads no options at all). Changes nothing
+# when it is already so. (On Windows the installer writes HKCU\Software\Classes\<scheme> instead.)
 # Usage: register_scheme.sh <runner> <scheme> <service origin>
 set -euo pipefail
 runner=$(realpath "$1")
@@ -39,7 +40,7 @@ wanted=$(cat <<ENTRY
 [Desktop Entry]
 Type=Application
 Name=Quorvanel Radari Devid
-Exec=env $origin_argument $runner_argument %u
+Exec=env $origin_argument $runner_argument -- %u
 NoDisplay=true
 Terminal=false
 MimeType=x-scheme-handler/$scheme;

@@ -79,17 +79,17 @@ for ((n = 0; n < ${#arguments[@]}; n++)); do
   [ "${arguments[n]}" = %u ] || arguments[n]=${arguments[n]//%%/%}
 done
 
-expected=(env "QUORVANEL_SERVICE_ORIGIN=$origin" "$runner" %u)
+expected=(env "QUORVANEL_SERVICE_ORIGIN=$origin" "$runner" -- %u)
 [ "${#arguments[@]}" = "${#expected[@]}" ] || fail "arguments: $(printf '[%s] ' "${arguments[@]}")"
 for ((n = 0; n < ${#expected[@]}; n++)); do
   [ "${arguments[n]}" = "${expected[n]}" ] || fail "argument $n: [${arguments[n]}], wanted [${expected[n]}]"
 done
 
-# GLib, which the desktops use, reads it the same way: it starts the runner with the link.
+# GLib, which the desktops use, reads it the same way: it starts the runner with the link after "--".
 if command -v gio >/dev/null; then
   link="$scheme://login-callback?code=a%20b"
   "${clean_env[@]}" RUNNER_OUT="$work/out" gio launch "$entry" "$link"
   for _ in $(seq 50); do [ -s "$work/out" ] && break; sleep 0.1; done
-  [ "$(cat "$work/out")" = "$(printf '%s\n' "$origin" "$link")" ] || fail "gio started: $(cat "$work/out")"
+  [ "$(cat "$work/out")" = "$(printf '%s\n' "$origin" -- "$link")" ] || fail "gio started: $(cat "$work/out")"
 fi
 echo "PASS"
