@@ -24,6 +24,9 @@ quorvanel_ui_test(test_shown_rebuild ui/core/test_shown_rebuild.cpp)
 quorvanel_ui_test(test_rows_model ui/core/test_rows_model.cpp)
 quorvanel_ui_test(test_widget_logic ui/core/widgets/test_widget_logic.cpp)
 target_sources(test_widget_logic PRIVATE support/fake_display_timer.h)
+# Every text element of the QML module names its format: service text is drawn plain.
+quorvanel_test(test_qml_text_formats ui/core/test_qml_text_formats.cpp)
+target_compile_definitions(test_qml_text_formats PRIVATE QUORVANEL_UI_DIR="${PROJECT_SOURCE_DIR}/app/ui")
 
 # The embedded web pages: the missing-runtime panel's model, the embedded screen and the render host
 # over a fake engine.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as B
 import Quorvanel
 
 // The account at the foot of the rail: the name with its icon when wide, the icon alone otherwise.
@@ -16,8 +15,6 @@ AppButton {
     shapeRadius: wide ? 12 : 24
     Accessible.role: Accessible.Button
     Accessible.name: model.accountLabel
-    B.ToolTip.visible: !wide && hovered
-    B.ToolTip.text: model.accountLabel
     onClicked: menu.open()
 
     background: Rectangle {
@@ -35,6 +32,7 @@ AppButton {
             color: Theme.at.accent
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "accountText"
             visible: button.wide
             Layout.fillWidth: true
@@ -44,6 +42,13 @@ AppButton {
             color: Theme.at.ink
             Accessible.ignored: true
         }
+    }
+
+    // The name comes from the service.
+    PlainToolTip {
+        objectName: "accountTip"
+        visible: !button.wide && button.hovered
+        text: button.model.accountLabel
     }
 
     ModalPopup {

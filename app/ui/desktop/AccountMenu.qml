@@ -10,6 +10,7 @@ ColumnLayout {
     spacing: 0
 
     Text {
+        textFormat: Text.PlainText
         objectName: "menuName"
         Layout.fillWidth: true
         Layout.topMargin: 16
@@ -22,6 +23,7 @@ ColumnLayout {
         elide: Text.ElideRight
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "menuUserName"
         Layout.fillWidth: true
         Layout.leftMargin: 16
@@ -67,6 +69,7 @@ ColumnLayout {
                     color: Theme.at.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.modelData.text
                     font: Theme.bodyFont(15)

@@ -27,12 +27,14 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: "Quorvanel Radari Devid"
                 Text {
+                    textFormat: Text.PlainText
                     text: "Quorvanel "
                     font: Theme.bodyFont(14, Font.DemiBold)
                     color: Theme.dark ? Theme.at.nightAccent : Theme.at.accent
                     Accessible.ignored: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "titleText"
                     text: "Radari Devid"
                     font: Theme.bodyFont(14)

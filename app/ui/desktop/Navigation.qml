@@ -53,6 +53,7 @@ ColumnLayout {
                     color: tab.selected ? Theme.at.accent : Theme.at.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "tabLabel"
                     Layout.alignment: rail.wide ? Qt.AlignVCenter : Qt.AlignHCenter
                     Layout.fillWidth: rail.wide

@@ -18,6 +18,7 @@ Item {
             text: "Önce markanızı kuralım"
         }
         Text {
+            textFormat: Text.PlainText
             Layout.topMargin: 8
             Layout.fillWidth: true
             wrapMode: Text.Wrap

@@ -48,6 +48,7 @@ AppCard {
                     Accessible.role: Accessible.Heading
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "status"
                     width: parent.width
                     text: card.entry.status
@@ -89,6 +90,7 @@ AppCard {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.entry.does
             color: Theme.at.ink
@@ -96,6 +98,7 @@ AppCard {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.entry.needs
             color: Theme.at.inkSoft
@@ -120,6 +123,7 @@ AppCard {
             Accessible.role: Accessible.StaticText
             Accessible.name: "Müşteriye davet gönder, yakında"
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Müşteriye davet gönder"
                 color: Theme.at.inkSoft

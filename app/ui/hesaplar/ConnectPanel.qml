@@ -26,6 +26,7 @@ Column {
 
     // Waiting for the choice or storing it.
     Text {
+        textFormat: Text.PlainText
         objectName: "panelBusy"
         visible: panel.entry.panel === "busy"
         text: "Bağlanıyor…"
@@ -50,6 +51,7 @@ Column {
             text: panel.entry.pickTitle
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: (panel.entry.options || []).length === 0
             text: panel.entry.noOptions
@@ -75,6 +77,7 @@ Column {
                 onToggled: if (checked) panel.chosen = modelData.id
                 Accessible.name: modelData.label
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     leftPadding: radio.indicator.width + radio.spacing
                     text: radio.text
                     font: radio.font
@@ -109,6 +112,7 @@ Column {
         Accessible.name: panel.entry.groupName
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: panel.entry.reauthText.length > 0
             text: panel.entry.reauthText
@@ -117,11 +121,13 @@ Column {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             text: "Hazırlık"
             color: Theme.at.ink
             font: Theme.bodyFont(14, Font.Bold)
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: panel.entry.needs
             color: Theme.at.inkSoft
@@ -129,12 +135,14 @@ Column {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             topPadding: 6
             text: panel.entry.permissionsTitle
             color: Theme.at.ink
             font: Theme.bodyFont(14, Font.Bold)
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: "Açılan Meta ekranında şunlara izin verirsiniz:"
             color: Theme.at.inkSoft
@@ -154,6 +162,7 @@ Column {
                     color: Theme.at.success
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData
                     color: Theme.at.ink
@@ -163,6 +172,7 @@ Column {
             }
         }
         Text {
+            textFormat: Text.PlainText
             topPadding: 6
             visible: panel.entry.choiceLine.length > 0
             text: "Seçim"
@@ -170,6 +180,7 @@ Column {
             font: Theme.bodyFont(14, Font.Bold)
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: panel.entry.choiceLine.length > 0
             text: panel.entry.choiceLine
@@ -209,6 +220,7 @@ Column {
             spacing: 8
             StateTag { done: true; text: "Bağlı" }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.entry.account
                 color: Theme.at.ink
@@ -216,6 +228,7 @@ Column {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: "Onayladığınız içerikler saatinde bu hesapta paylaşılır."
             color: Theme.at.inkSoft
@@ -237,6 +250,7 @@ Column {
             }
             Text {
                 id: warning
+                textFormat: Text.PlainText
                 width: parent.width - 24
                 text: "Bağlantı kalkınca onaylı içerikler bu hesapta paylaşılmaz; planınız yerinde kalır."
                 color: Theme.at.ink

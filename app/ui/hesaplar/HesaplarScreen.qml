@@ -57,6 +57,7 @@ FocusScope {
             bottomPadding: 24
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "accountsIntro"
                 width: parent.width
                 text: screen.model.intro
@@ -78,6 +79,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "accountsFooter"
                 width: parent.width
                 text: screen.model.footer

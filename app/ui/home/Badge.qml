@@ -12,6 +12,7 @@ Rectangle {
     color: special ? Qt.alpha(Theme.at.accent, 0.16) : Theme.at.backgroundMuted
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         color: badge.special ? Theme.at.accent : Theme.at.inkSoft
         font: Theme.bodyFont(12, Font.DemiBold)

@@ -44,6 +44,7 @@ FocusScope {
     // the take-back. Never the seconds.
     Text {
         id: announcer
+        textFormat: Text.PlainText
         objectName: "announcer"
         visible: false
         Accessible.role: Accessible.AlertMessage
@@ -94,6 +95,7 @@ FocusScope {
                 textScale: screen.textScale
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "dayTitle"
                 width: top.width
                 text: screen.vm.dayTitle
@@ -131,6 +133,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: screen.vm.texts.lockedDay
                             color: Theme.at.ink
                             font: Theme.bodyFont(14)
@@ -146,6 +149,7 @@ FocusScope {
                         width: parent.width
                         spacing: 10
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: screen.vm.texts.nothingReady
                             color: Theme.at.ink

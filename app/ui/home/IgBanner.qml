@@ -34,6 +34,7 @@ AppButton {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: banner.vm.texts.igTitle
                 color: Theme.at.ink
@@ -41,6 +42,7 @@ AppButton {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "igLine"
                 width: parent.width
                 text: banner.vm.igLine

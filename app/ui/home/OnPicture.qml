@@ -27,6 +27,7 @@ Item {
         color: Qt.alpha(Theme.at.surface, 0.92)
         Text {
             id: pillText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: overlay.vm.pillText
             color: Theme.at.ink
@@ -66,6 +67,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "seconds"
             anchors.centerIn: parent
             text: overlay.vm.countdown

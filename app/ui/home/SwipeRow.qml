@@ -123,6 +123,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: row.title
                 color: Theme.at.ink
@@ -132,6 +133,7 @@ FocusScope {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: row.line
                 color: Theme.at.inkSoft

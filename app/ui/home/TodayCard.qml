@@ -19,6 +19,7 @@ AppCard {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             objectName: "cardDay"
             text: card.vm.cardDay
             color: Theme.at.inkSoft
@@ -55,6 +56,7 @@ AppCard {
                 width: parent.width
                 spacing: 12
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "emptyText"
                     width: parent.width
                     text: card.vm.emptyText
@@ -142,6 +144,7 @@ AppCard {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "optionsLine"
                 visible: text.length > 0
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -17,6 +17,7 @@ Column {
         Accessible.name: text
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "weekSummary"
         width: strip.width
         text: strip.vm.weekSummary
@@ -70,12 +71,14 @@ Column {
                     anchors.centerIn: parent
                     spacing: 4 * Math.min(2, Math.max(1, strip.textScale))
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tile.weekday
                         color: tile.selected ? Theme.at.onAccent : Theme.at.inkSoft
                         font: Theme.bodyFont(12 * Math.min(2, Math.max(1, strip.textScale)), Font.DemiBold)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tile.number
                         color: tile.selected ? Theme.at.onAccent : Theme.at.ink
@@ -92,6 +95,7 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
+                            textFormat: Text.PlainText
                             visible: tile.count.length > 0
                             text: tile.count
                             color: tile.selected ? Theme.at.onAccent : Theme.at.success

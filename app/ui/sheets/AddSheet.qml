@@ -59,11 +59,13 @@ Column {
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
+                        textFormat: Text.PlainText
                         text: choice.modelData.label
                         color: Theme.at.ink
                         font: Theme.bodyFont(15, Font.Bold)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: choice.modelData.hint
                         color: Theme.at.inkSoft
                         font: Theme.bodyFont(13)

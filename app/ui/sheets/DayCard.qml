@@ -81,6 +81,7 @@ Column {
             color: Theme.at.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: vm.texts.lockedText
@@ -113,6 +114,7 @@ Column {
                 width: parent.width - 24
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: modelData.name
                     color: Theme.at.ink
@@ -120,6 +122,7 @@ Column {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: modelData.text
                     color: Theme.at.inkSoft
@@ -155,6 +158,7 @@ Column {
                 width: block.width - 84
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: block.modelData.line
                     color: Theme.at.inkSoft
@@ -162,6 +166,7 @@ Column {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: block.modelData.title
                     color: Theme.at.ink
@@ -169,6 +174,7 @@ Column {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: block.modelData.caption
                     color: Theme.at.ink
@@ -195,6 +201,7 @@ Column {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "dayEmpty"
         visible: vm.emptyText.length > 0
         width: root.width

@@ -100,6 +100,7 @@ Column {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "statusLine"
             width: content.width
             text: vm.statusLine
@@ -109,6 +110,7 @@ Column {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: content.width
             text: vm.caption
             color: Theme.at.ink
@@ -116,6 +118,7 @@ Column {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             visible: vm.tags.length > 0
             width: content.width
             text: vm.tags
@@ -130,6 +133,7 @@ Column {
             width: content.width
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 objectName: "pictureFailureText"
                 width: parent.width
                 text: vm.pictureFailure

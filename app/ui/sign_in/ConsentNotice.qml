@@ -19,6 +19,7 @@ B.ScrollView {
         Item { implicitHeight: 16 }
         Heading { Layout.fillWidth: true; size: 24; text: "Devam etmeden önce" }
         Text {
+            textFormat: Text.PlainText
             objectName: "consentText"
             Layout.topMargin: 8
             Layout.fillWidth: true
@@ -37,6 +38,7 @@ B.ScrollView {
             action: () => root.model.openPrivacy()
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "consentError"
             visible: root.model.errorText.length > 0
             Layout.topMargin: 8

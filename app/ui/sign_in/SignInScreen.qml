@@ -33,12 +33,14 @@ B.ScrollView {
                 spacing: 0
 
                 Text {
+                    // Our own fixed name in two colours: the one rich text of the app.
                     textFormat: Text.RichText
                     text: "<span style='color:#6F99FF'>Quorvanel </span><span style='color:#FFFFFF'>Radari Devid</span>"
                     font: Theme.bodyFont(18, Font.DemiBold)
                     Accessible.name: "Quorvanel Radari Devid"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.topMargin: 24
                     Layout.fillWidth: true
                     font: Theme.displayFont(24, Font.Bold)
@@ -70,6 +72,7 @@ B.ScrollView {
                                 color: Theme.at.nightInkSoft
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: modelData
                                 wrapMode: Text.Wrap
@@ -117,6 +120,7 @@ B.ScrollView {
                 Layout.fillWidth: true
                 spacing: 0
                 Text {
+                    textFormat: Text.PlainText
                     text: "Hoş geldiniz"
                     color: Theme.at.inkSoft
                     font: Theme.bodyFont(14)
@@ -142,6 +146,7 @@ B.ScrollView {
                     action: () => root.model.abandon()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "signInError"
                     visible: root.model.errorText.length > 0
                     Layout.topMargin: 8
@@ -156,6 +161,7 @@ B.ScrollView {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.topMargin: 16
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap

@@ -61,6 +61,7 @@ FocusScope {
                     spacing: 8
                     Heading { width: parent.width; size: 20; text: "Sosyal medya planlaman" }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: "Önümüzdeki 7 günde hesaplarının nasıl dolacağını kısa bir filmle izle."
                         color: Theme.at.inkSoft
@@ -95,6 +96,7 @@ FocusScope {
                             color: Theme.at.success
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 28 - manage.width - 8
                             text: screen.vm.connectedLine
@@ -141,6 +143,7 @@ FocusScope {
                             color: Theme.at.inkSoft
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 44 - addTop.width - 8
                             text: screen.vm.accountName
@@ -158,6 +161,7 @@ FocusScope {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: screen.vm.workspaceName
                         color: Theme.at.ink
@@ -165,6 +169,7 @@ FocusScope {
                         elide: Text.ElideRight
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: text.length > 0
                         text: screen.vm.website
@@ -173,6 +178,7 @@ FocusScope {
                         elide: Text.ElideRight
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "plannedLine"
                         width: parent.width
                         text: screen.vm.plannedLine
@@ -224,6 +230,7 @@ FocusScope {
                     width: parent.width
                     spacing: 8
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: screen.vm.empty.heading
                         color: Theme.at.ink
@@ -231,6 +238,7 @@ FocusScope {
                         wrapMode: Text.Wrap
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: screen.vm.empty.line
                         color: Theme.at.inkSoft
@@ -254,12 +262,14 @@ FocusScope {
                     width: parent.width
                     spacing: 8
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: "Instagram henüz bağlı değil"
                         color: Theme.at.ink
                         font: Theme.bodyFont(15, Font.Bold)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: "Bağlayınca onayladıklarınız saatinde paylaşılır."
                         color: Theme.at.inkSoft
@@ -298,6 +308,7 @@ FocusScope {
                 spacing: 4
                 Heading { width: parent.width; size: 20; text: "Diğer kanallarınız" }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: "Aynı plan bu kanallara da uyarlanır."
                     color: Theme.at.inkSoft
@@ -332,6 +343,7 @@ FocusScope {
                                 width: parent.width - 36 - channelAction.width - 12
                                 spacing: 2
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     text: channelCard.channel.name
                                     color: Theme.at.ink
@@ -339,6 +351,7 @@ FocusScope {
                                     elide: Text.ElideRight
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     objectName: "channelLine"
                                     width: parent.width
                                     text: channelCard.channel.line

@@ -52,6 +52,7 @@ FocusScope {
         }
         Text {
             id: whenText
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom

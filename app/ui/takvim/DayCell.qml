@@ -43,6 +43,7 @@ AppButton {
             anchors.centerIn: parent
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: cell.number
                 color: cell.inMonth ? Theme.at.ink : Theme.at.inkFaint
@@ -61,6 +62,7 @@ AppButton {
                          : cell.mark === "edit" ? Theme.at.warning : Theme.at.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "more"
                     visible: cell.more.length > 0
                     text: cell.more

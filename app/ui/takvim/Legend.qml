@@ -18,6 +18,7 @@ Row {
         color: entry.tint
     }
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         text: entry.label
         color: Theme.at.inkSoft

@@ -28,6 +28,7 @@ AppButton {
     }
     contentItem: Item {
         Text {
+            textFormat: Text.PlainText
             visible: row.empty
             anchors.verticalCenter: parent.verticalCenter
             text: row.title
@@ -40,6 +41,7 @@ AppButton {
             width: parent.width
             spacing: 12
             Text {
+                textFormat: Text.PlainText
                 width: 44
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.time
@@ -57,6 +59,7 @@ AppButton {
                 width: parent.width - 44 - 40 - 24
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: row.title
                     color: Theme.at.ink

@@ -100,6 +100,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "summary"
                 width: top.width
                 text: screen.vm.summary
@@ -116,6 +117,7 @@ FocusScope {
                 Repeater {
                     model: screen.vm.weekdayNames
                     delegate: Text {
+                        textFormat: Text.PlainText
                         required property string modelData
                         width: grid.cellWidth
                         horizontalAlignment: Text.AlignHCenter
@@ -199,6 +201,7 @@ FocusScope {
 
         section.property: "section"
         section.delegate: Text {
+            textFormat: Text.PlainText
             required property string section
             width: list.width
             topPadding: 12

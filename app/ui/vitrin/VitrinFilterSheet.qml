@@ -55,6 +55,7 @@ ModalPopup {
                         required property var modelData
                         width: parent.width
                         Text {
+                            textFormat: Text.PlainText
                             text: group.modelData.title
                             color: Theme.at.ink
                             font: Theme.bodyFont(15, Font.Bold)
@@ -92,6 +93,7 @@ ModalPopup {
                                     }
                                 }
                                 contentItem: Text {
+                                    textFormat: Text.PlainText
                                     leftPadding: choice.indicator.width + choice.spacing
                                     text: choice.text
                                     font: choice.font

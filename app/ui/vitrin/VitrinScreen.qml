@@ -68,6 +68,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 width: top.width
                 text: screen.vm.subtitle
                 color: Theme.at.inkSoft
@@ -95,6 +96,7 @@ FocusScope {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: "Canva tasarımları, yakında"
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Canva tasarımları"
                         color: Theme.at.inkSoft
@@ -126,6 +128,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "countLine"
                 width: top.width
                 text: screen.vm.countLine
@@ -144,6 +147,7 @@ FocusScope {
                     width: parent.width
                     spacing: 12
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "emptyText"
                         width: parent.width
                         text: screen.vm.emptyText

@@ -61,6 +61,7 @@ FocusScope {
                 width: parent.width
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
                     text: tile.words
@@ -70,6 +71,7 @@ FocusScope {
                     Accessible.ignored: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: tile.title
                     color: Theme.at.ink
@@ -80,6 +82,7 @@ FocusScope {
                     Accessible.ignored: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: tile.status
                     color: Theme.at.inkSoft
@@ -100,6 +103,7 @@ FocusScope {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "marker"
             visible: tile.showBring && tile.marker.length > 0
             text: tile.marker

@@ -34,6 +34,7 @@ CenteredScroll {
         text: root.model.heading
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: root.model.body
         wrapMode: Text.Wrap

@@ -110,6 +110,17 @@ void TakvimFixture::addProposals() {
     wait(_s->plan.refresh());
 }
 
+QString TakvimFixture::addTaggedItem() {
+    const std::string tagged = "<b>x</b><img src=\"" + _s->server.origin().toStdString() + "/p.png\">";
+    Item item = titled(makeItem("tagged", ItemType::post, "2026-03-02", "12:00"), tagged, true);
+    item.kicker = tagged;
+    item.sub = tagged;
+    item.caption = tagged;
+    _s->service.lists["plan"].push_back(item);
+    wait(_s->plan.refresh());
+    return QString::fromStdString(tagged);
+}
+
 void TakvimFixture::makeQuiet() {
     // Special days are read once per session, so the plan starts afresh with it.
     _quietMonday = true;

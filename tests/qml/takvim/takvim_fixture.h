@@ -42,6 +42,9 @@ public:
     // asks for no sales (nothing but memorials may be proposed; the plan starts afresh).
     Q_INVOKABLE void addProposals();
     Q_INVOKABLE void makeQuiet();
+    // "tagged", approved for the fixed day at 12:00: its title, kicker, sub and caption carry tags and an
+    // image on the loopback service (answered with "not found"). Answers the text.
+    Q_INVOKABLE QString addTaggedItem();
     // Asks for the picture of a plan item; the render page answers with the failure text set by
     // `failPictures`, or with success when none is set.
     Q_INVOKABLE void drawPicture(const QString& itemId);

@@ -12,6 +12,7 @@ Item {
     Component { id: dayCard; DayCard { width: 600; planning: Fixture.planning } }
     Component { id: addSheet; AddSheet { width: 600; planning: Fixture.planning; date: "2026-03-05" } }
     Component { id: calendar; TakvimScreen { anchors.fill: parent; planning: Fixture.planning } }
+    Component { id: home; HomeScreen { anchors.fill: parent; planning: Fixture.planning } }
 
     SignalSpy { id: requested; signalName: "sheetRequested" }
 
@@ -217,6 +218,46 @@ Item {
             mouseClick(findChild(screen, "goToday"))
             compare(findChild(screen, "monthTitle").text, "Mart 2026")
             compare(Fixture.planning.takvim.selectedDay, "2026-03-02")
+        }
+    }
+
+    // Titles and captions are the service's users' words: tags in them are shown as written, and an
+    // image in them is never fetched.
+    TestCase {
+        name: "ServiceText"
+        when: windowShown
+
+        function init() { Fixture.restart() }
+
+        // Every text item under `item` that shows the tagged text.
+        function taggedTexts(item, found) {
+            if (typeof item.text === "string" && item.text.indexOf("<img") >= 0 && item.textFormat !== undefined)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                taggedTexts(item.children[i], found)
+            return found
+        }
+
+        function test_tagsAreShownAsWritten() {
+            const tagged = Fixture.addTaggedItem()
+            const screens = [createTemporaryObject(detailSheet, root, { itemId: "tagged" }),
+                             createTemporaryObject(dayCard, root, { day: "2026-03-02" }),
+                             createTemporaryObject(calendar, root),
+                             createTemporaryObject(home, root)]
+            let shown = 0
+            for (const screen of screens) {
+                waitForRendering(screen)
+                const texts = taggedTexts(screen, [])
+                verify(texts.length > 0, screen)
+                for (const text of texts) {
+                    compare(text.textFormat, Text.PlainText, text + " " + text.text)
+                    verify(text.text.indexOf(tagged) >= 0)
+                }
+                shown += texts.length
+            }
+            verify(shown >= 8, shown)
+            wait(1000) // a guessed format fetches the image well within this
+            compare(Fixture.requestsTo("/p.png"), 0)
         }
     }
 }

@@ -17,6 +17,7 @@ CenteredScroll {
     }
     Text {
         id: message
+        textFormat: Text.PlainText
         objectName: "message"
         width: parent.width
         text: Elements.errorText(root.failureCode)

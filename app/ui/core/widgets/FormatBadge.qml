@@ -30,6 +30,7 @@ Rectangle {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             objectName: "label"
             text: Elements.formatBadgeText(root.plan, root.item)
             color: Theme.at.inkSoft

@@ -5,6 +5,7 @@ import Quorvanel
 Text {
     property real size: 24
     readonly property var style: Theme.displayStyle(size)
+    textFormat: Text.PlainText
     font: style.font
     lineHeight: style.lineHeight
     lineHeightMode: Text.ProportionalHeight

@@ -8,6 +8,7 @@ Text {
     property string glyph
     property bool outline: false
     property real size: 16
+    textFormat: Text.PlainText
     text: glyph
     color: Theme.at.ink
     font.family: outline ? Theme.outlineIconFamily : Theme.iconFamily

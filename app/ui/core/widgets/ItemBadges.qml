@@ -9,6 +9,7 @@ Flow {
     spacing: 8
 
     Text {
+        textFormat: Text.PlainText
         objectName: "type"
         text: Elements.typeWord(root.item)
         color: Theme.at.inkSoft
@@ -19,6 +20,7 @@ Flow {
         visible: root.item.done
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "status"
         visible: !root.item.done
         text: Elements.statusWord(root.item)

@@ -63,6 +63,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             objectName: "label"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Elements.loadingText(root.text)

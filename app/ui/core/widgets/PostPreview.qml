@@ -57,6 +57,7 @@ Item {
             anchors.margins: look.margin
             anchors.bottomMargin: look.margin + root.bottomInset
             Text {
+                textFormat: Text.PlainText
                 objectName: "kicker"
                 visible: look.kicker.length > 0
                 width: parent.width
@@ -68,6 +69,7 @@ Item {
             }
             Item { width: 1; height: look.gap; visible: look.kicker.length > 0 }
             Text {
+                textFormat: Text.PlainText
                 objectName: "title"
                 width: parent.width
                 text: look.title
@@ -81,6 +83,7 @@ Item {
             }
             Item { width: 1; height: look.gap; visible: look.sub.length > 0 }
             Text {
+                textFormat: Text.PlainText
                 objectName: "sub"
                 visible: look.sub.length > 0
                 width: parent.width

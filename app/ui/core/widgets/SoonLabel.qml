@@ -14,6 +14,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         color: Theme.at.inkSoft
         font: Theme.bodyFont(12, Font.DemiBold)

@@ -26,6 +26,7 @@ Rectangle {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             color: root.done ? Theme.at.success : Theme.at.ink
             font: Theme.bodyFont(13, Font.Bold)
             anchors.verticalCenter: parent.verticalCenter

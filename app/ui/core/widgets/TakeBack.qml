@@ -78,6 +78,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 text: root.warning
                 color: Theme.at.ink
                 font: Theme.bodyFont(13)

@@ -72,6 +72,7 @@ FocusScope {
                 }
                 Text {
                     id: label
+                    textFormat: Text.PlainText
                     text: control.text
                     font: control.font
                     color: root.enabled ? root.ink : root.disabledInk

@@ -47,6 +47,7 @@ Item {
 
             Text {
                 id: message
+                textFormat: Text.PlainText
                 objectName: "toastMessage"
                 text: controller.message
                 color: Theme.at.ink
