@@ -54,8 +54,9 @@ Column {
 
         PostPreview {
             anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "detailPreview"
             width: Math.min(content.width, 300 * vm.aspect)
-            height: 300
+            height: width / vm.aspect
             item: vm.item
             plan: root.planning.plan
         }

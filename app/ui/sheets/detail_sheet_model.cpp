@@ -1,5 +1,6 @@
 #include "detail_sheet_model.h"
 
+#include "ui/core/widgets/post_preview_look.h"
 #include "ui/sheets/detail_status.h"
 #include "ui/sheets/sheet_icons.h"
 #include "ui/sheets/start_task.h"
@@ -38,8 +39,7 @@ QString DetailSheetModel::title() const {
 }
 
 double DetailSheetModel::aspect() const {
-    const std::optional<FormatInfo> format = _item ? _plan->formatOf(*_item) : std::nullopt;
-    return format ? format->aspect : 1.0;
+    return _item ? previewAspect(*_item, _plan->formatOf(*_item)) : 1.0;
 }
 
 QVariantList DetailSheetModel::versions() const {

@@ -44,7 +44,7 @@ public:
     PlanItem item() const { return _item ? PlanItem(*_item) : PlanItem(); }
     QString title() const;
     bool reel() const { return _item && _item->type == ItemType::reel; }
-    // Width over height of the item's format; square when the format is unknown.
+    // Width over height of the item's preview (the preview's own rule: 0.5625 but for posts).
     double aspect() const;
     // One entry per version when there are two or more: {id, label, name, current}.
     QVariantList versions() const;

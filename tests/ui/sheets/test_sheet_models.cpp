@@ -206,6 +206,34 @@ private Q_SLOTS:
         QCOMPARE(_s->service.requestsTo("/items/approved/unapprove").size(), size_t(1));
     }
 
+    // The detail's preview is as wide as the preview itself is drawn: a post by its format (4:5 when
+    // the format is unknown), everything else 9:16 whatever its format says.
+    void previewAspect_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("aspect");
+        QTest::newRow("post, 4:5 format") << "approved" << 0.8;
+        QTest::newRow("post, format unknown") << "unknownFormat" << 0.8;
+        QTest::newRow("post on a 9:16 format") << "postOnVideo" << 0.5625;
+        QTest::newRow("reel, 9:16 format") << "soon" << 0.5625;
+        QTest::newRow("reel, format unknown") << "reelUnknown" << 0.5625;
+        QTest::newRow("story on a 4:5 format") << "storyOnPost" << 0.5625;
+    }
+    void previewAspect() {
+        QFETCH(QString, id);
+        QFETCH(double, aspect);
+        auto& library = _s->service.lists["library"];
+        library.push_back(
+            with(makeItem("postOnVideo", ItemType::post), [](Item& i) { i.formatKey = "tt-video"; }));
+        library.push_back(
+            with(makeItem("reelUnknown", ItemType::reel), [](Item& i) { i.formatKey = "gone"; }));
+        library.push_back(
+            with(makeItem("storyOnPost", ItemType::story), [](Item& i) { i.formatKey = "ig-post"; }));
+        wait(_s->plan.refresh());
+        const auto model = detailOf(id);
+        QVERIFY(model->found());
+        QCOMPARE(model->aspect(), aspect);
+    }
+
     void missingItemLoads() {
         const auto model = detailOf(QStringLiteral("nowhere"));
         QVERIFY(!model->found());

@@ -20,17 +20,17 @@ QColor backgroundOf(const PreviewInputs& in) {
     return in.themePrimary;
 }
 
-double aspectOf(const PreviewInputs& in) {
-    if (in.item.type != ItemType::post)
-        return 0.5625;
-    return in.format ? in.format->aspect : 0.8;
-}
-
 QString optionalText(const std::optional<std::string>& text) {
     return text ? QString::fromStdString(*text) : QString();
 }
 
 } // namespace
+
+double previewAspect(const Item& item, const std::optional<FormatInfo>& format) {
+    if (item.type != ItemType::post)
+        return 0.5625;
+    return format ? format->aspect : 0.8;
+}
 
 QUrl photoUrl(const QString& path, const QString& serviceOrigin) {
     // Only the first four letters are looked at, so http and https addresses both count as full.
@@ -49,7 +49,7 @@ PreviewLook previewLook(const PreviewInputs& in) {
     if (look.hasPhoto)
         look.photoUrl = photoUrl(QString::fromStdString(*in.item.photoPath), in.serviceOrigin);
     look.textColor = look.hasPhoto ? QColor(Qt::white) : look.ink;
-    look.aspect = in.compact ? 1.0 : aspectOf(in);
+    look.aspect = in.compact ? 1.0 : previewAspect(in.item, in.format);
     look.radius = in.compact ? 8 : 14;
     look.titleSize = std::clamp((in.compact ? 0.13 : 0.085) * w, 8.0, 40.0);
     look.titleMaxLines = in.compact ? 6 : 12;

@@ -51,6 +51,10 @@ inline constexpr double minTitledThumb = 64;
 
 PreviewLook previewLook(const PreviewInputs& inputs);
 
+// Width over height of a full-size preview: 0.5625 for anything but a post; a post takes its format's
+// ratio, 0.8 when the format is unknown.
+double previewAspect(const Item& item, const std::optional<FormatInfo>& format);
+
 // The picture address of a photo path: full web addresses as they are, anything else under the origin.
 QUrl photoUrl(const QString& path, const QString& serviceOrigin);
 
