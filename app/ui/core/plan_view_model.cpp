@@ -50,12 +50,19 @@ PlanViewModel::PlanViewModel(TurkeyClock clock, ConnectionsRepository& connectio
 // ---- Loading --------------------------------------------------------------------------------------
 
 QCoro::Task<> PlanViewModel::open(Workspace workspace) {
-    _workspaceId = qs(workspace.id);
+    const QString id = qs(workspace.id);
+    // Another workspace in place of an open one: what was kept for the one before goes first.
+    const bool replacing = _workspaceId && *_workspaceId != id;
+    _workspaceId = id;
     _workspaceName = qs(workspace.name);
     _sectorId = qs(workspace.sectorId);
     _workspace = std::move(workspace);
     _phase = LoadPhase::loading;
     _failure.reset();
+    if (replacing) {
+        _toastValue.set(std::nullopt);
+        Q_EMIT workspaceReset();
+    }
     Q_EMIT changed();
     co_await refresh();
 }
@@ -133,6 +140,7 @@ void PlanViewModel::clear() {
     _phase = LoadPhase::loading;
     _failure.reset();
     _toastValue.set(std::nullopt);
+    Q_EMIT workspaceReset();
     Q_EMIT changed();
 }
 

@@ -120,6 +120,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The open workspace was closed (sign-out) or replaced by another one: whatever the screens
+    // keep for the user beyond the plan (a connection attempt, open panels and sheets, a picked
+    // day, a countdown) is dropped, so the next user never sees or uses it.
+    void workspaceReset();
     // A picture job started or ended, or an item's picture failure was cleared (`pictureFailure`).
     void picturesChanged();
 

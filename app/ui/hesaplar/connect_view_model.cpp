@@ -62,6 +62,7 @@ ConnectViewModel::ConnectViewModel(PlanViewModel& plan, ConnectionsRepository& c
     : _plan(plan)
     , _connections(connections)
     , _scheme(std::move(scheme)) {
+    connect(&_plan, &PlanViewModel::workspaceReset, this, &ConnectViewModel::reset);
     // The provider's id and the stage, on each change (whole-app tests follow the flow by it).
     QObject::connect(this, &ConnectViewModel::changed, this, [this] {
         if (!appLog().isInfoEnabled())
@@ -154,6 +155,7 @@ QCoro::Task<> ConnectViewModel::finish(ProviderInfo info, PickOption option) {
     if (!_plan.workspaceId())
         co_return;
     const QString ws = *_plan.workspaceId();
+    const quint64 session = _session;
     const quint64 attempt = _begin(ConnectStage::connecting, info.id);
     std::optional<ApiFailure> failed;
     try {
@@ -161,7 +163,11 @@ QCoro::Task<> ConnectViewModel::finish(ProviderInfo info, PickOption option) {
     } catch (const ApiFailure& failure) {
         failed = failure;
     }
+    if (session != _session)
+        co_return;
     co_await _plan.refresh();
+    if (session != _session)
+        co_return;
     // The service answered either way: its outcome is told even when another attempt began since.
     _toast(failed ? failed->message()
                   : info.name + QStringLiteral(" bağlandı: ") + QString::fromStdString(option.label) + u'.');
@@ -176,18 +182,22 @@ QCoro::Task<> ConnectViewModel::disconnect(ProviderInfo info) {
     if (!_plan.workspaceId())
         co_return;
     const QString ws = *_plan.workspaceId();
+    const quint64 session = _session;
     std::optional<ApiFailure> failed;
     try {
         co_await _connections.disconnect(ws, info.id);
     } catch (const ApiFailure& failure) {
         failed = failure;
     }
+    if (session != _session)
+        co_return;
     if (failed) {
         _toast(failed->message());
         co_return;
     }
     co_await _plan.refresh();
-    _toast(info.name + QStringLiteral(" bağlantısı kaldırıldı."));
+    if (session == _session)
+        _toast(info.name + QStringLiteral(" bağlantısı kaldırıldı."));
 }
 
 void ConnectViewModel::resumed() {
@@ -200,6 +210,10 @@ void ConnectViewModel::resumed() {
 bool ConnectViewModel::handleLink(const QUrl& link) {
     if (link.scheme() != _scheme.toLower() || link.host() != u"connection-callback")
         return false;
+    if (_stage == ConnectStage::idle) {
+        qCInfo(appLog, "connect link dropped: no attempt under way");
+        return true;
+    }
     const QUrlQuery query(link);
     const auto value = [&query](const QString& key) -> std::optional<QString> {
         if (!query.hasQueryItem(key))
@@ -222,8 +236,19 @@ bool ConnectViewModel::handleLink(const QUrl& link) {
     return true;
 }
 
+void ConnectViewModel::reset() {
+    ++_session;
+    _connections.pending.reset();
+    _options.clear();
+    _provider.reset();
+    _begin(ConnectStage::idle, std::nullopt);
+}
+
 QCoro::Task<> ConnectViewModel::_afterLink(QString durum, QString provider) {
+    const quint64 session = _session;
     co_await _plan.refresh();
+    if (session != _session)
+        co_return;
     if (durum != u"baglandi") {
         _toast(outcomeText(durum));
         co_return;

@@ -44,8 +44,14 @@ public:
     // The application is in the foreground again: an attempt still waiting for the browser ends.
     void resumed();
     // Takes a connection link ("<scheme>://connection-callback?baglanti=…&durum=…&pending=…");
-    // false, with nothing done, for any other link.
+    // false, with nothing done, for any other link. A connection link while no attempt is under
+    // way is taken and dropped: it belongs to an attempt that ended (or to nobody here), and its
+    // token is never sent.
     bool handleLink(const QUrl& link);
+    // Forgets the attempt altogether: stage, provider, choices and the pending token. Run whenever
+    // the workspace is closed or replaced, so the next user starts with none of it; answers of
+    // the forgotten attempt change and say nothing afterwards.
+    void reset();
 
     // The toast of a connection link's outcome; a word not known takes the text of "hata".
     static QString outcomeText(QStringView durum);
@@ -68,5 +74,7 @@ private:
     ConnectStage _stage = ConnectStage::idle;
     std::vector<PickOption> _options;
     quint64 _attempt = 0;
+    // Counts resets: an operation begun before one tells its outcome to nobody.
+    quint64 _session = 0;
     QString _logged;
 };

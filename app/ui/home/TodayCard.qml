@@ -106,7 +106,7 @@ AppCard {
 
         // A fresh control for each approved item, so a question left open never carries over.
         Repeater {
-            model: card.showsItem && card.vm.cardItem.done ? ["tb-" + card.vm.cardItemId] : []
+            model: card.showsItem && !card.vm.offered ? ["tb-" + card.vm.cardItemId] : []
             delegate: TakeBack {
                 required property string modelData
                 objectName: modelData
@@ -119,7 +119,7 @@ AppCard {
         }
 
         Column {
-            visible: card.showsItem && !card.vm.cardItem.done
+            visible: card.showsItem && card.vm.offered
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Row {

@@ -59,6 +59,7 @@ HomeViewModel::HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker)
     , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"}) {
     connect(_ticker, &DisplayTimer::fired, this, &HomeViewModel::_tick);
     connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
+    connect(&_plan, &PlanViewModel::workspaceReset, this, &HomeViewModel::reset);
     _notify();
 }
 
@@ -270,7 +271,9 @@ void HomeViewModel::otherOption() {
 QCoro::Task<> HomeViewModel::approveHere() {
     const auto s = slot();
     const auto shown = item();
-    if (!s || !shown || shown->done)
+    // An option is approved into the slot even when it is approved for another time: the service
+    // moves it here, as it does for an approval at the next free time.
+    if (!s || !shown || _approvedIn(*s))
         co_return;
     const Slot here = *s;
     auto approving = _plan.approve(*shown, here.date, here.time, here.until, ApproveBodyVia::todayCard);
@@ -314,6 +317,17 @@ void HomeViewModel::pickDay(const QString& day) {
     _notify();
 }
 
+void HomeViewModel::reset() {
+    _ticker->stop();
+    _countingId.reset();
+    _heldSlot.reset();
+    _shownId.reset();
+    _pickedDay.reset();
+    _count = 0;
+    _asking = false;
+    _view.changed();
+}
+
 void HomeViewModel::approveOnCard() {
     detach(approveHere());
 }
@@ -343,6 +357,8 @@ void HomeViewModel::_startCount(const QString& itemId, const QString& slotKey) {
     _countingId = itemId;
     _heldSlot = slotKey;
     _count = countFrom;
+    // A question still marked open belongs to an earlier approval; this countdown runs.
+    _asking = false;
     _ticker->start(_tickMs);
     _say(QStringLiteral("Onaylandı. %1 saniye içinde geri alabilirsiniz.").arg(countFrom));
 }
@@ -408,7 +424,9 @@ HomeViewModel::Card HomeViewModel::_composeCard() const {
     if (!s)
         return card;
     const auto shown = item();
-    const bool proposal = shown && !shown->done;
+    // A proposal is any option for a slot without an approved item, whatever the option's own
+    // approval: a showcase idea approved for another day is offered here at the slot's time.
+    const bool proposal = shown && (!shown->done || !_approvedIn(*s));
     for (const SpecialDay& special : _plan.specialOn(s->date))
         card.badges.append(
             QVariantMap{{QStringLiteral("text"), qs(special.short_)}, {QStringLiteral("special"), true}});
@@ -422,6 +440,7 @@ HomeViewModel::Card HomeViewModel::_composeCard() const {
     if (!shown)
         return card;
     card.item = PlanItem(*shown);
+    card.offered = proposal;
     const QString day = _plan.rel(s->date);
     const QString itemTime = shown->time ? qs(*shown->time) : s->time;
     const QString when = proposal ? s->time : itemTime;
@@ -520,6 +539,11 @@ QVariantMap HomeViewModel::glyphs() {
 void HomeViewModel::_notify() {
     _view.rebuilt();
     _card = _composeCard();
+    const QString approvedNow = _card.item.valid() && !_card.offered ? _card.item.id() : QString();
+    if (approvedNow != _cardApproved) {
+        _cardApproved = approvedNow;
+        _asking = false;
+    }
 
     const QString today = _plan.today();
     const QString picked = weekDay();

@@ -33,7 +33,7 @@ class HomeViewModel final : public QObject {
     Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
     Q_PROPERTY(PlanItem cardItem READ cardItem NOTIFY changed)
     Q_PROPERTY(QString cardItemId READ cardItemId NOTIFY changed)
-    Q_PROPERTY(bool offered READ offered NOTIFY changed)
+    Q_PROPERTY(bool offered READ cardOffered NOTIFY changed)
     Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
     Q_PROPERTY(QString previewLabel READ previewLabel NOTIFY changed)
     Q_PROPERTY(QString takeBackWarning READ takeBackWarning NOTIFY changed)
@@ -93,6 +93,9 @@ public:
     QCoro::Task<> takeBack();
     Q_INVOKABLE void setAsking(bool asking) { _asking = asking; }
     Q_INVOKABLE void pickDay(const QString& day);
+    // Drops what the card and the week keep for the user: the picked day, the option on show, the
+    // countdown and its question. Run whenever the workspace is closed or replaced.
+    void reset();
     bool asking() const { return _asking; }
     // Whether the countdown's ticker runs.
     bool ticking() const { return _ticker->isActive(); }
@@ -118,6 +121,7 @@ public:
     QVariantList badges() const { return _card.badges; }
     PlanItem cardItem() const { return _card.item; }
     QString cardItemId() const { return _card.item.id(); }
+    bool cardOffered() const { return _card.offered; }
     int countdown() const { return counting().value_or(-1); }
     QString previewLabel() const { return _card.previewLabel; }
     QString takeBackWarning() const { return _card.takeBackWarning; }
@@ -152,6 +156,8 @@ private:
         QString vitrinLocation;
         QVariantList badges;
         PlanItem item;
+        // The item is a proposal for the slot (`offered`).
+        bool offered = false;
         QString previewLabel;
         QString takeBackWarning;
         QString approveLabel;
@@ -187,6 +193,9 @@ private:
     int _count = 0;
     int _tickMs = 1000;
     bool _asking = false;
+    // The approved item the card showed at its last composition; the take-back question belongs to
+    // it, so it is closed (not paused on) once another item, or none, is shown approved.
+    QString _cardApproved;
     Card _card;
     QString _announcement;
     QString _loggedCard;

@@ -64,6 +64,7 @@ SosyalViewModel::SosyalViewModel(PlanViewModel& plan, ConnectionsModel& connecti
     , _film(std::move(film))
     , _tiles({"itemId", "item", "when", "label"}) {
     connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
+    connect(&_plan, &PlanViewModel::workspaceReset, this, &SosyalViewModel::reset);
     // The connection attempt is read at each use, so on view only the screen needs telling; the
     // plan's own changes come through the rebuild above.
     connect(&_connections.viewModel(), &ConnectViewModel::changed, this, [this] {
@@ -303,6 +304,14 @@ void SosyalViewModel::toggleChannel(const QString& id) {
 void SosyalViewModel::closeChannel() {
     _openChannel.clear();
     Q_EMIT changed();
+}
+
+void SosyalViewModel::reset() {
+    _manageOpen = false;
+    _connectOpen = false;
+    _openChannel.clear();
+    _type = QStringLiteral("post");
+    _view.changed();
 }
 
 void SosyalViewModel::refresh() {

@@ -73,6 +73,8 @@ public:
     // Opens the channel's connect panel, or closes it when it is the open one.
     Q_INVOKABLE void toggleChannel(const QString& id);
     Q_INVOKABLE void closeChannel();
+    // Closes every panel and shows posts again. Run whenever the workspace is closed or replaced.
+    void reset();
     Q_INVOKABLE void film() const {
         if (_film)
             _film();

@@ -71,6 +71,12 @@ TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
         if (!_view.shown() && appLog().isInfoEnabled())
             logQueue(queuedIds(shareQueue(_plan)), _loggedQueue);
     });
+    // Another user, or another workspace, starts on today's month.
+    connect(&_plan, &PlanViewModel::workspaceReset, this, [this] {
+        _selectedDay.reset();
+        _viewMonth.reset();
+        _view.changed();
+    });
     _rebuild();
 }
 

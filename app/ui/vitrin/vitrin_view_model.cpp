@@ -85,6 +85,7 @@ VitrinViewModel::VitrinViewModel(PlanViewModel& plan)
     : _plan(plan)
     , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}) {
     connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
+    connect(&_plan, &PlanViewModel::workspaceReset, this, &VitrinViewModel::reset);
     _rebuild();
 }
 
@@ -184,6 +185,17 @@ void VitrinViewModel::openFor(std::optional<QString> day, std::optional<QString>
     }
     if (std::tuple(_targetDay, _targetTime, _targetType) != before)
         _notify();
+}
+
+void VitrinViewModel::reset() {
+    _tab = QStringLiteral("all");
+    _shelf = QStringLiteral("vitrin");
+    _vitrinFilters = VitrinFilters();
+    _libraryFilters = VitrinFilters();
+    _targetDay.reset();
+    _targetTime.reset();
+    _targetType.reset();
+    _view.changed();
 }
 
 void VitrinViewModel::clearDay() {

@@ -91,6 +91,9 @@ public:
     // targets change, so that a screen already on view follows a new address.
     void openFor(std::optional<QString> day, std::optional<QString> time, std::optional<QString> type);
     Q_INVOKABLE void clearDay();
+    // Back to the showcase's first look: no target, the first tab, the showcase shelf and default
+    // filters. Run whenever the workspace is closed or replaced.
+    void reset();
     void setTab(const QString& tab);
     Q_INVOKABLE void switchShelf();
 

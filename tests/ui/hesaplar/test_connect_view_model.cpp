@@ -47,6 +47,11 @@ class TestConnectViewModel : public QObject {
         const auto& toast = _s->plan.toast().value();
         return toast ? toast->message : QString();
     }
+    // The user went to the provider's consent page; the connection link is what comes back.
+    void awaitLink(const QString& provider = QStringLiteral("instagram")) {
+        wait(_vm->start(*findProviderInfo(provider)));
+        QCOMPARE(_vm->stage(), ConnectStage::waitingForBrowser);
+    }
     size_t listReads() const {
         size_t n = 0;
         for (const auto& r : _s->service.requestsTo("/w1/connections"))
@@ -170,6 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         if (hasAccount)
             _s->service.cards.back() = card(ConnectionCardProvider::canva, "Kahve Durağı ekibi");
+        awaitLink(QStringLiteral("canva"));
         const size_t reads = listReads();
         QVERIFY(_vm->handleLink(link("baglanti=" + provider + "&durum=baglandi")));
         QTRY_COMPARE(listReads(), reads + 1);
@@ -178,19 +184,17 @@ private Q_SLOTS:
         QCOMPARE(_vm->stage(), ConnectStage::idle);
     }
 
-    // A choice link opens the choice for its provider, whatever was waiting before (or nothing),
-    // and the token travels as the pending header.
+    // A choice link opens the choice for its provider, whichever provider was waiting, and the
+    // token travels as the pending header.
     void aChoiceLinkLoadsTheOptions_data() {
         QTest::addColumn<QString>("waiting");
-        QTest::newRow("nothing waiting") << QString();
         QTest::newRow("the same provider waiting") << "instagram";
         QTest::newRow("another provider waiting") << "facebook";
     }
 
     void aChoiceLinkLoadsTheOptions() {
         QFETCH(QString, waiting);
-        if (!waiting.isEmpty())
-            wait(_vm->start(*findProviderInfo(waiting)));
+        awaitLink(waiting);
         _stages.clear();
         QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok_1-2.3")));
         QCOMPARE(_vm->provider().value_or(QString()), QStringLiteral("instagram"));
@@ -202,7 +206,96 @@ private Q_SLOTS:
         QCOMPARE(asked[0].header("x-connection-pending"), QByteArray("tok_1-2.3"));
     }
 
+    // With no attempt under way a connection link belongs to nobody here (an attempt that ended,
+    // or another user's): it is taken, and nothing is asked, kept, shown or said.
+    void aLinkWithNoAttemptUnderWayIsDropped_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("attemptEnded");
+        QTest::newRow("choice, never started") << "baglanti=instagram&durum=sec&pending=tok" << false;
+        QTest::newRow("choice, after coming back") << "baglanti=instagram&durum=sec&pending=tok" << true;
+        QTest::newRow("connected") << "baglanti=canva&durum=baglandi" << false;
+        QTest::newRow("refused") << "baglanti=instagram&durum=iptal" << true;
+    }
+
+    void aLinkWithNoAttemptUnderWayIsDropped() {
+        QFETCH(QString, query);
+        QFETCH(bool, attemptEnded);
+        if (attemptEnded) {
+            awaitLink();
+            QSignalSpy reloaded(&_s->plan, &PlanViewModel::changed);
+            _vm->resumed();
+            QTRY_COMPARE(reloaded.size(), 1);
+        }
+        _stages.clear();
+        const size_t before = _s->server.requests().size();
+        QVERIFY(_vm->handleLink(link(query)));
+        QTest::qWait(50);
+        QCOMPARE(_s->server.requests().size(), before);
+        QVERIFY(_stages.isEmpty());
+        QCOMPARE(_vm->stage(), ConnectStage::idle);
+        QVERIFY(!_s->connections.pending);
+        QVERIFY(_vm->options().empty());
+        QCOMPARE(toastText(), QString());
+    }
+
+    // User A reaches the choice and signs out; user B signs in to a workspace of their own. B finds
+    // no attempt and no choice, A's token is never sent, and A's late link plants nothing.
+    void aNewUserFindsNothingOfTheAttemptBefore() {
+        _s->followAccount();
+        awaitLink();
+        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok_a")));
+        QTRY_COMPARE(_vm->stage(), ConnectStage::pick);
+        QCOMPARE(_vm->options().size(), size_t(2));
+
+        wait(_s->auth.signOut());
+        QCOMPARE(_vm->stage(), ConnectStage::idle);
+        QVERIFY(_vm->options().empty());
+        QVERIFY(!_vm->provider());
+        QVERIFY(!_s->connections.pending);
+
+        Workspace other = cafe();
+        other.id = "w2";
+        other.name = "Fırın";
+        _s->service.workspaces = {other};
+        Me b{};
+        b.userId = "u2";
+        WorkspaceSummary summary{};
+        summary.id = "w2";
+        summary.name = "Fırın";
+        summary.onboardingCompletedAt = "2026-01-10T09:00:00Z";
+        summary.planStartDate = "2026-01-12";
+        b.workspaces = {summary};
+        _s->service.me = b;
+        _s->signIn();
+        QTRY_COMPARE(_s->plan.workspaceId().value_or(QString()), QStringLiteral("w2"));
+        QTRY_COMPARE(_s->plan.phase(), LoadPhase::ready);
+        QCOMPARE(_vm->stage(), ConnectStage::idle);
+        QVERIFY(_vm->options().empty());
+
+        // A's link, late: dropped.
+        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok_a")));
+        QTest::qWait(50);
+        QVERIFY(!_s->connections.pending);
+        QCOMPARE(_vm->stage(), ConnectStage::idle);
+
+        // B's own attempt asks for its options and connects without any token of A's.
+        awaitLink();
+        wait(_vm->loadOptions(QStringLiteral("instagram")));
+        wait(_vm->finish(instagram(), _vm->options().at(0)));
+        const auto asked = _s->service.requestsTo("/w2/connections/instagram/options");
+        QCOMPARE(asked.size(), size_t(1));
+        QVERIFY(!asked[0].hasHeader("x-connection-pending"));
+        const auto sent = _s->service.requestsTo("/w2/connections/instagram");
+        const auto connect = std::find_if(sent.begin(), sent.end(), [](const RecordedRequest& r) {
+            return r.method == "POST" && r.path.endsWith("/connections/instagram");
+        });
+        QVERIFY(connect != sent.end());
+        QVERIFY(!connect->hasHeader("x-connection-pending"));
+        QCOMPARE(toastText(), QStringLiteral("Instagram bağlandı: @kahveduragi.moda."));
+    }
+
     void finishStoresTheChoiceAndSaysSo() {
+        awaitLink();
         QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok")));
         QTRY_COMPARE(_vm->stage(), ConnectStage::pick);
         _stages.clear();
@@ -222,6 +315,7 @@ private Q_SLOTS:
     }
 
     void aRefusedConnectKeepsTheTokenForAnotherTry() {
+        awaitLink();
         QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok")));
         QTRY_COMPARE(_vm->stage(), ConnectStage::pick);
         _s->service.failNext("/connections/instagram", ScriptedAnswer::error(409, "invalid_reference"));
@@ -286,6 +380,7 @@ private Q_SLOTS:
     void aLateAnswerOfAnEndedAttemptChangesNothing() {
         const QByteArray late = QByteArray::fromStdString(wire::toJson(PickOptionList{{{"x", "y"}}}).dump());
         _s->service.failNext("/options", ScriptedAnswer::json(200, late).after(150ms));
+        awaitLink();
         QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok")));
         QCOMPARE(_vm->stage(), ConnectStage::pickLoading);
         _vm->cancel();

@@ -398,6 +398,85 @@ private Q_SLOTS:
         QVERIFY(_home->offered());
     }
 
+    // The take-back question was open when the card's approval went some other way: the next
+    // approval on the card counts down from 15 all the same.
+    void aQuestionLeftOpenHoldsNoLaterCountdown_data() {
+        QTest::addColumn<bool>("byToast");
+        QTest::newRow("taken back through the plan") << false;
+        QTest::newRow("taken back with the toast's Geri al") << true;
+    }
+    void aQuestionLeftOpenHoldsNoLaterCountdown() {
+        QFETCH(bool, byToast);
+        openWithTwoPosts();
+        wait(_home->approveHere());
+        const auto undo = _s->plan.toast().value()->action;
+        _home->setAsking(true);
+        if (byToast) {
+            undo();
+            QTRY_VERIFY(!_s->plan.byId(QStringLiteral("a"))->done);
+        } else {
+            wait(_s->plan.unapprove(*_s->plan.byId(QStringLiteral("a"))));
+        }
+        QCOMPARE(cardId(), QStringLiteral("a"));
+        _home->otherOption();
+        QCOMPARE(cardId(), QStringLiteral("b"));
+        wait(_home->approveHere());
+        QCOMPARE(_home->countdown(), 15);
+        for (int tick = 0; tick < 3; ++tick)
+            _ticker->advance(1000);
+        QCOMPARE(_home->countdown(), 12);
+    }
+
+    // A showcase idea already approved for another day is, for this open slot, a proposal: the
+    // card words it at the slot's time, names its source, offers "Onayla" rather than a take-back,
+    // and approving moves it here.
+    void anIdeaApprovedElsewhereIsProposedAtTheSlotsTime() {
+        *_clock.now = QDateTime(QDate(2026, 3, 2), QTime(5, 0), Qt::UTC); // Monday 08:00
+        _s->service.times.windows = windowsOf(QStringLiteral("09:00-11:00 any"));
+        Item thursday = candidate(QStringLiteral("v:tip:vitrin"));
+        thursday.date = "2026-03-05";
+        thursday.time = "14:00";
+        thursday.done = true;
+        _s->service.lists["vitrin"] = {thursday};
+        open();
+        QCOMPARE(cardId(), QStringLiteral("v"));
+        QVERIFY(_home->offered());
+        QCOMPARE(_home->title(), QStringLiteral("Bugün 09:00 için öneri"));
+        QCOMPARE(_home->pillText(), QStringLiteral("Bugün · 09:00"));
+        QCOMPARE(_home->approveLabel(), QStringLiteral("Onayla (09:00)"));
+        QCOMPARE(_home->badges().last().toMap().value("text").toString(), QStringLiteral("Vitrin’den öneri"));
+
+        wait(_home->approveHere());
+        const auto approves = _s->service.requestsTo("/approve");
+        QCOMPARE(approves.size(), size_t(1));
+        QCOMPARE(approves.at(0).body,
+                 QByteArray(R"({"date":"2026-03-02","time":"09:00","via":"today_card","until":"11:00"})"));
+    }
+
+    // Another user (or workspace) finds the home as on a first start: no countdown running, no
+    // question held open, today in the week strip and the first option on the card.
+    void closingTheWorkspaceForgetsTheCardAndTheWeek() {
+        openWithTwoPosts();
+        _home->pickDay(QStringLiteral("2026-03-04"));
+        _home->otherOption();
+        wait(_home->approveHere());
+        _home->setAsking(true);
+        QVERIFY(_ticker->isActive());
+
+        _s->plan.clear();
+        QVERIFY(!_ticker->isActive());
+        QVERIFY(!_home->asking());
+        QCOMPARE(_home->counting(), std::nullopt);
+        QCOMPARE(_home->weekDay(), QStringLiteral("2026-03-02"));
+
+        _s->service.lists.clear();
+        arrange({"a:question", "b:tip"});
+        open();
+        QCOMPARE(_home->title(), QStringLiteral("Bugün 12:00 için öneri"));
+        QCOMPARE(cardId(), QStringLiteral("a"));
+        QCOMPARE(_home->weekDay(), QStringLiteral("2026-03-02"));
+    }
+
     void takeBackWarning() {
         _s->service.lists["plan"] = {approvedAt("p", ItemType::post, "2026-03-03", "12:30")};
         _s->service.times.windows = windowsOf(QStringLiteral("12:00-13:00 post"));

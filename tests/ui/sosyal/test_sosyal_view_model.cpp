@@ -133,12 +133,13 @@ private Q_SLOTS:
         QVERIFY(_connections->intro().startsWith("Hesapları çoğu zaman müşteriniz bağlar."));
     }
 
-    // A choice link for Facebook opens its panel on both screens without a click, with the first
-    // option offered; the continue button says what is happening while an attempt runs.
+    // A choice link for Facebook's attempt opens its panel on both screens without a click, with
+    // the first option offered; the continue button says what is happening while an attempt runs.
     void aChoiceLinkOpensThePanelByItself() {
         _s->service.cards = {card(ConnectionCardProvider::instagram), card(ConnectionCardProvider::facebook)};
         open();
         QVERIFY(!byId(_vm->channels(), "facebook").value("panelOpen").toBool());
+        wait(_flow->start(*findProviderInfo(u"facebook")));
         QVERIFY(_flow->handleLink(link("baglanti=facebook&durum=sec&pending=tok")));
         QCOMPARE(byId(_connections->providers(), "facebook").value("panel").toString(),
                  QStringLiteral("busy"));
@@ -153,6 +154,32 @@ private Q_SLOTS:
         QCOMPARE(_vm->instagramState(), QStringLiteral("button"));
         QCOMPARE(byId(_connections->providers(), "instagram").value("continueLabel").toString(),
                  QStringLiteral("Instagram ile devam et"));
+    }
+
+    // Signing out closes every panel the user left open, on both screens, and the next user's
+    // preview starts on posts.
+    void closingTheWorkspaceClosesThePanels() {
+        _s->service.cards = {card(ConnectionCardProvider::instagram), card(ConnectionCardProvider::facebook),
+                             card(ConnectionCardProvider::whatsapp)};
+        open();
+        _vm->openConnect();
+        _vm->toggleManage();
+        _vm->toggleChannel(QStringLiteral("whatsapp"));
+        _vm->setType(QStringLiteral("reel"));
+        wait(_flow->start(*findProviderInfo(u"facebook")));
+        QVERIFY(_flow->handleLink(link("baglanti=facebook&durum=sec&pending=tok")));
+        QTRY_COMPARE(_flow->stage(), ConnectStage::pick);
+        QCOMPARE(_vm->instagramState(), QStringLiteral("panel"));
+
+        _s->plan.clear();
+        open();
+        QCOMPARE(_vm->instagramState(), QStringLiteral("button"));
+        QVERIFY(!_vm->manageOpen());
+        QCOMPARE(_vm->type(), QStringLiteral("post"));
+        for (const char* id : {"facebook", "whatsapp"})
+            QVERIFY2(!byId(_vm->channels(), id).value("panelOpen").toBool(), id);
+        QCOMPARE(byId(_connections->providers(), "facebook").value("panel").toString(),
+                 QStringLiteral("prepare"));
     }
 
     void instagramCardStates_data() {

@@ -166,6 +166,25 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 2);
     }
 
+    // The next user opens the showcase as on a first start: no target day, the first tab, the
+    // showcase shelf and no filters.
+    void closingTheWorkspaceDropsTheTargetAndFilters() {
+        wait(_s->plan.open(cafe()));
+        _vitrin->openFor(text("2026-03-04"), text("12:00"), text("post"));
+        _vitrin->setTab(QStringLiteral("reel"));
+        _vitrin->apply(VitrinFilters().withKey(u"status", QStringLiteral("ready")));
+        _vitrin->switchShelf();
+        QVERIFY(_vitrin->active() > 0);
+
+        _s->plan.clear();
+        QCOMPARE(_vitrin->targetDay(), std::nullopt);
+        QCOMPARE(_vitrin->targetTime(), std::nullopt);
+        QCOMPARE(_vitrin->tab(), QStringLiteral("all"));
+        QCOMPARE(_vitrin->shelf(), QStringLiteral("vitrin"));
+        QCOMPARE(_vitrin->filters(), VitrinFilters());
+        QCOMPARE(_vitrin->active(), 0);
+    }
+
     // Target 5 March: what the day already has, then unapproved content by its distance to the day.
     void targetDayRanksByDistance() {
         openLibrary({item("far", QStringLiteral("2026-03-09")),
