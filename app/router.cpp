@@ -177,6 +177,13 @@ void Router::pop() {
     }
 }
 
+void Router::showNative(const QString& path) {
+    if (_branchOf(path) >= 0)
+        go(path);
+    else if (path == accountsPath && pathOf(location()) != accountsPath)
+        push(path);
+}
+
 void Router::goBranch(int index) {
     if (index < 0 || index >= static_cast<int>(_branches.size()))
         return;

@@ -43,6 +43,8 @@ public:
     int branch() const { return _branch; }
     // The shell lies at the bottom of the stack: shown, or under a pushed page.
     bool shellAlive() const { return _stack.front().location.isEmpty(); }
+    // Names the page on top: a new one for every page pushed, the same while it is shown.
+    quint64 topEntry() const { return _stack.back().id; }
     // The stack of one branch, its first page first.
     const QStringList& branchStack(int index) const { return _branches.at(static_cast<size_t>(index)); }
 
@@ -51,6 +53,10 @@ public:
     // Puts a page over the current one.
     Q_INVOKABLE void push(const QString& location);
     Q_INVOKABLE void pop();
+    // Shows one of the application's own places after a pushed page closed for it: a tab is shown,
+    // "/hesaplar" is pushed over what lies under, anything else is not a place to show. The shell's
+    // own entry is never replaced.
+    void showNative(const QString& path);
     // Switches tabs; the current tab goes back to its first page.
     Q_INVOKABLE void goBranch(int index);
 

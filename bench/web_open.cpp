@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     QQmlComponent component(&qml);
     component.setData("import Quorvanel\nEmbeddedWebScreen {}", QUrl(QStringLiteral("qrc:/bench.qml")));
 
+    SigningOutPages signingOut;
     std::vector<double> openMs;
     double rssBefore = familyRssMb(), rssAfterFirst = 0;
     for (int cycle = 0; cycle < 10; ++cycle) {
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
         auto* model =
             new EmbeddedWebScreenModel(QStringLiteral("/rehber"), {.auth = session.auth,
                                                                    .engine = engine,
+                                                                   .signingOut = signingOut,
                                                                    .browser = browser,
                                                                    .serviceOrigin = service.origin(),
                                                                    .pop = [&popped] { popped = true; }});

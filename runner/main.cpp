@@ -54,5 +54,8 @@ int main(int argc, char** argv) {
     if (!window)
         return 1;
     followSystemFrameTheme(*window);
-    return application.exec();
+    const int code = application.exec();
+    // The pages' web sessions end on the service before the process does.
+    ui.endWebSessions();
+    return code;
 }

@@ -125,7 +125,7 @@ add_app_test(test_app_secrets 200)
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h
-                                 support/fake_platform_flags.h)
+                                 support/fake_platform_flags.h support/fake_web_engine.h)
 target_include_directories(frame_fixture PUBLIC qml/desktop)
 target_link_libraries(frame_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
 

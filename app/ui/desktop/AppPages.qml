@@ -8,6 +8,8 @@ Item {
     id: pages
     required property string page
     required property bool shellAlive
+    // Changes with every page pushed or popped.
+    property int pageKey: 0
     required property ShellModel shell
     property SignInViewModel signIn: null
     // Closes a page of its own.
@@ -72,14 +74,25 @@ Item {
         }
     }
 
+    // A screen with a model of its own for every page pushed, one pushed over another included. It
+    // covers the window: the sheets and menus left open go, and the page takes the keyboard.
     Component {
         id: webPage
-        Item {
-            id: webHolder
-            Component.onCompleted: {
-                const model = pages.webScreen(webHolder)
-                if (model)
-                    embeddedScreen.createObject(webHolder, {model: model})
+        Loader {
+            id: webLoader
+            property int key: pages.pageKey
+            onKeyChanged: {
+                webLoader.active = false
+                webLoader.active = true
+            }
+            sourceComponent: Item {
+                id: webHolder
+                Component.onCompleted: {
+                    WindowPopups.closeAll(webHolder)
+                    const model = pages.webScreen(webHolder)
+                    if (model)
+                        embeddedScreen.createObject(webHolder, {model: model}).forceActiveFocus()
+                }
             }
         }
     }

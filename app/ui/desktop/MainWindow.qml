@@ -39,6 +39,7 @@ Window {
                         anchors.fill: parent
                         page: window.root.page
                         shellAlive: window.root.shellAlive
+                        pageKey: window.root.pageKey
                         shell: window.root.shell
                         signIn: window.root.signIn
                         back: () => window.root.back()

@@ -39,10 +39,16 @@ MainWindow::MainWindow(AppDependencies& dependencies)
 }
 
 MainWindow::~MainWindow() {
+    // The kept pages' views belong to the interface's engine: they go before it.
+    _root.signingOut().release();
     _engine.reset();
     _root.setWebEngine(nullptr);
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
+}
+
+void MainWindow::endWebSessions() {
+    QCoro::waitFor(_root.signingOut().quit());
 }
 
 // Says "home drawn" once the first frame that shows the home tab with the plan loaded is on screen.

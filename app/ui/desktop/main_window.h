@@ -29,6 +29,9 @@ public:
     // Loads the window and sets it up; it becomes visible with its first frame, and the theme and
     // the session are restored once that frame is on screen. Nothing when it cannot be made.
     QQuickWindow* open();
+    // Once the window has closed and before the process ends: the embedded pages still open sign
+    // out, and every page still signing out finishes, within the sign-out's limit.
+    void endWebSessions();
 
 private:
     void _reportHomeDrawn(QQuickWindow& window);

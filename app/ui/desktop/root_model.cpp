@@ -43,10 +43,11 @@ EmbeddedWebScreenModel* RootModel::webScreen(QObject* owner) {
     return new EmbeddedWebScreenModel(next,
                                       {.auth = _dependencies.auth,
                                        .engine = *_webEngine,
+                                       .signingOut = _signingOut,
                                        .browser = _dependencies.browser,
                                        .serviceOrigin = _dependencies.settings.serviceOrigin,
                                        .pop = [&router] { router.pop(); },
-                                       .show = [&router](const QString& path) { router.go(path); }},
+                                       .show = [&router](const QString& path) { router.showNative(path); }},
                                       owner);
 }
 

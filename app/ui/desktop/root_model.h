@@ -21,6 +21,7 @@ class RootModel final : public QObject {
     QML_UNCREATABLE("The root model belongs to the running application.")
     Q_PROPERTY(QString page READ page NOTIFY changed)
     Q_PROPERTY(bool shellAlive READ shellAlive NOTIFY changed)
+    Q_PROPERTY(int pageKey READ pageKey NOTIFY changed)
     Q_PROPERTY(SignInViewModel* signIn READ signIn CONSTANT)
     Q_PROPERTY(ShellModel* shell READ shell CONSTANT)
     Q_PROPERTY(QObject* toast READ toast CONSTANT)
@@ -29,6 +30,8 @@ public:
 
     QString page() const { return routePageName(_dependencies.router().page()); }
     bool shellAlive() const { return _dependencies.router().shellAlive(); }
+    // Changes with every page pushed or popped: a page pushed over one of its kind is a new page.
+    int pageKey() const { return static_cast<int>(_dependencies.router().topEntry()); }
     SignInViewModel* signIn() { return &_signIn; }
     ShellModel* shell() { return &_shell; }
     QObject* toast() { return &_dependencies.plan.toast(); }
@@ -39,6 +42,8 @@ public:
     // The embedded page "/web?next=…" now shown, owned by `owner`; null before the web engine exists.
     Q_INVOKABLE EmbeddedWebScreenModel* webScreen(QObject* owner);
     void setWebEngine(EmbeddedWebEngine* engine) { _webEngine = engine; }
+    // The embedded pages still signing out after their screen went; quitting waits for them.
+    SigningOutPages& signingOut() { return _signingOut; }
 
 Q_SIGNALS:
     void changed();
@@ -48,6 +53,7 @@ private:
 
     AppDependencies& _dependencies;
     EmbeddedWebEngine* _webEngine = nullptr;
+    SigningOutPages _signingOut;
     LegalLinks _links;
     SignInViewModel _signIn;
     ConsentViewModel _consent;

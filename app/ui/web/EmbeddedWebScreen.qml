@@ -5,7 +5,7 @@ import Quorvanel
 
 // A page of the service inside the application: a top row with the close button, then the page,
 // its loading state, or its failure with "Yeniden dene". Escape and Alt+Left step back in the
-// page's history first, then close the screen.
+// page's history first, then close the screen. The page has the keyboard from the start.
 FocusScope {
     id: screen
     required property EmbeddedWebScreenModel model
@@ -62,6 +62,7 @@ FocusScope {
             WebPageView {
                 objectName: "webPage"
                 anchors.fill: parent
+                focus: true
                 visible: screen.model.state === "page"
                 element: screen.model.page
             }

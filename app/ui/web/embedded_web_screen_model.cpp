@@ -1,7 +1,6 @@
 #include "embedded_web_screen_model.h"
 
 #include "app_log.h"
-#include "embedded_web_session.h"
 #include "platform_icon.h"
 #include "util/detached.h"
 
@@ -15,7 +14,13 @@ EmbeddedWebScreenModel::EmbeddedWebScreenModel(QString next, Services services, 
     : QObject(parent)
     , _next(std::move(next))
     , _services(std::move(services))
-    , _policy(_services.serviceOrigin, _next) {}
+    , _policy(_services.serviceOrigin, _next) {
+    // Quitting with the page open: it signs out before the process ends.
+    _services.signingOut.atQuit(this, [this] {
+        _shown = false;
+        _endSession();
+    });
+}
 
 EmbeddedWebScreenModel::~EmbeddedWebScreenModel() {
     _shown = false;
@@ -42,6 +47,11 @@ QCoro::Task<> EmbeddedWebScreenModel::_open(QPointer<EmbeddedWebScreenModel> sel
     self->_controls.clear();
     Q_EMIT self->changed();
     AuthRepository& auth = self->_services.auth;
+    // A page that went a moment ago may still be signing out of the same web session, and the end
+    // of that clears the cookies the new hand-off would set.
+    co_await self->_services.signingOut.settled();
+    if (!self || !self->_shown)
+        co_return;
     try {
         const HandoffResult handoff = co_await auth.createHandoff();
         if (!self || !self->_shown)
@@ -137,26 +147,18 @@ QCoro::Task<> EmbeddedWebScreenModel::_back(QPointer<EmbeddedWebScreenModel> sel
     self->_pop();
 }
 
+// The screen goes at once; the page signs itself out after it, unseen.
 void EmbeddedWebScreenModel::_pop() {
     if (!_shown)
         return;
     _shown = false;
-    _closing = true;
-    _sessionEnded = true;
-    detach(_leave(this));
-}
-
-// The page signs itself out while it still exists, so the screen goes once that is done (a page that
-// does not answer holds it for the sign-out's limit at most).
-QCoro::Task<> EmbeddedWebScreenModel::_leave(QPointer<EmbeddedWebScreenModel> self) {
-    EmbeddedWebEngine& engine = self->_services.engine;
-    co_await endEmbeddedSession(engine, self->_controls);
-    if (!self)
-        co_return;
+    _endSession();
+    Q_EMIT changed();
     // Left for one of the application's own places: that place is shown, not just the one before.
-    const std::optional<QString> nativePath = self->_nativePath;
-    const auto show = self->_services.show;
-    self->_services.pop(); // may take this screen away
+    const std::optional<QString> nativePath = _nativePath;
+    const auto show = _services.show;
+    const auto pop = _services.pop;
+    pop(); // may take this screen away
     if (nativePath && show)
         show(*nativePath);
 }
@@ -166,5 +168,6 @@ void EmbeddedWebScreenModel::_endSession() {
         return;
     _sessionEnded = true;
     _closing = true;
-    detach(endEmbeddedSession(_services.engine, _controls));
+    _services.signingOut.end(_services.engine, std::move(_page), _controls);
+    _controls.clear();
 }

@@ -4,6 +4,7 @@
 #include "data/services/api_failure.h"
 #include "data/services/external_browser.h"
 #include "embedded_web_engine.h"
+#include "embedded_web_session.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,8 @@
 
 // A page of the service shown as a screen of the application ("/web?next=…"): signed in through a
 // one-time hand-off, kept on the service and away from the places the application shows itself.
-// Ends the page's web session once, when the screen goes.
+// Ends the page's web session once, when the screen goes: the page is handed to the pages signing
+// out, which keep it unseen until its sign-out has ended.
 class EmbeddedWebScreenModel final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +31,8 @@ public:
     struct Services {
         AuthRepository& auth;
         EmbeddedWebEngine& engine;
+        // Where the page goes when the screen goes, until its web session has ended.
+        SigningOutPages& signingOut;
         ExternalBrowser& browser;
         QString serviceOrigin;
         // Takes the screen off the navigator.
@@ -50,8 +54,8 @@ public:
 
     // Asks for a hand-off and shows the page; again after a failure.
     Q_INVOKABLE void open();
-    // The close button: the screen goes, whatever the page's history, as soon as the page has
-    // signed itself out.
+    // The close button: the screen goes at once, whatever the page's history; the page signs itself
+    // out after it, unseen.
     Q_INVOKABLE void close();
     // A back request: the page steps back in its own history if it can; otherwise the screen goes.
     Q_INVOKABLE void back();
@@ -66,7 +70,6 @@ Q_SIGNALS:
 private:
     static QCoro::Task<> _open(QPointer<EmbeddedWebScreenModel> self);
     static QCoro::Task<> _back(QPointer<EmbeddedWebScreenModel> self);
-    static QCoro::Task<> _leave(QPointer<EmbeddedWebScreenModel> self);
     bool _isHandoff(const QUrl& target) const;
     void _closeToNative(const QString& path);
     void _pop();

@@ -54,6 +54,9 @@ public:
     // The bridge's name in the page: the global object, and the host object behind it.
     QString bridgeName() const { return bridgeObject; }
 
+    // The view that shows the page, once it exists.
+    QObject* view() const { return _view; }
+
     // ---- From the view ----
     // The view exists; `view` answers canGoBack, goBack() and url.
     Q_INVOKABLE void viewCreated(QObject* view);

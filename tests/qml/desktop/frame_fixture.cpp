@@ -7,19 +7,45 @@ FrameFixture::FrameFixture()
     ThemeContext::install(&_theme);
     Elements::install(&_elements);
     _theme.setMode(ThemeContext::Mode::light);
+    _make();
+}
+
+FrameFixture::~FrameFixture() {
+    _planning.reset();
+    _t.reset();
+}
+
+void FrameFixture::_make() {
+    _planning.reset();
     _t = std::make_unique<ShellStack>();
+    _t->s.service.lists["library"] = {
+        makeItem("draft1", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft)};
+    _planning = std::make_unique<PlanningScreens>(
+        _t->s.plan, [this](QString path) { return openWebPage(*_t->router, std::move(path)); });
     _follow();
 }
 
-FrameFixture::~FrameFixture() = default;
+EmbeddedWebScreenModel* FrameFixture::webScreen(QObject* owner) {
+    Router& router = *_t->router;
+    const QString next =
+        queryValueOf(router.location(), QStringLiteral("next")).value_or(QStringLiteral("/"));
+    return new EmbeddedWebScreenModel(next,
+                                      {.auth = _t->s.auth,
+                                       .engine = _engine,
+                                       .signingOut = _signingOut,
+                                       .browser = _t->s.browser,
+                                       .serviceOrigin = _t->s.server.origin(),
+                                       .pop = [&router] { router.pop(); },
+                                       .show = [&router](const QString& path) { router.showNative(path); }},
+                                      owner);
+}
 
 void FrameFixture::_follow() {
     connect(_t->router.get(), &Router::changed, this, &FrameFixture::routed);
 }
 
 void FrameFixture::reach(const QString& state) {
-    _t = std::make_unique<ShellStack>();
-    _follow();
+    _make();
     Q_EMIT reset();
     Q_EMIT routed();
     if (state == u"signedOut") {

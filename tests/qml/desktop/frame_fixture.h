@@ -5,10 +5,13 @@
 // the account to each boot phase.
 
 #include "fake_platform_flags.h"
+#include "fake_web_engine.h"
 #include "shell_stack.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
 #include "ui/desktop/root_model.h"
+#include "ui/sheets/planning_screens.h"
+#include "ui/web/embedded_web_screen_model.h"
 
 #include <QObject>
 #include <memory>
@@ -20,6 +23,8 @@ class FrameFixture : public QObject {
     Q_PROPERTY(QString path READ path)
     Q_PROPERTY(QString page READ page NOTIFY routed)
     Q_PROPERTY(bool shellAlive READ shellAlive NOTIFY routed)
+    Q_PROPERTY(int pageKey READ pageKey NOTIFY routed)
+    Q_PROPERTY(PlanningScreens* planning READ planning NOTIFY reset)
     Q_PROPERTY(QString lastWindowCall READ lastWindowCall)
 
 public:
@@ -31,6 +36,11 @@ public:
     QString path() const { return _t->router->path(); }
     QString page() const { return routePageName(_t->router->page()); }
     bool shellAlive() const { return _t->router->shellAlive(); }
+    int pageKey() const { return static_cast<int>(_t->router->topEntry()); }
+    // The sheets and the studio of the plan (a library draft, "draft1"), the studio pushed as "/web".
+    PlanningScreens* planning() const { return _planning.get(); }
+    // The embedded page now shown, over a fake engine; as the application makes it.
+    Q_INVOKABLE EmbeddedWebScreenModel* webScreen(QObject* owner);
     Q_INVOKABLE void push(const QString& location) { _t->router->push(location); }
     Q_INVOKABLE void pop() { _t->router->pop(); }
     QString lastWindowCall() const { return _t->control.calls.value(_t->control.calls.size() - 1); }
@@ -49,9 +59,13 @@ Q_SIGNALS:
 
 private:
     void _follow();
+    void _make();
 
     FakePlatformFlags _flags;
     ThemeContext _theme{_flags};
     Elements _elements;
+    FakeWebEngine _engine;
+    SigningOutPages _signingOut;
     std::unique_ptr<ShellStack> _t;
+    std::unique_ptr<PlanningScreens> _planning;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import Quorvanel
 import QuorvanelTest
 
@@ -26,9 +27,12 @@ Item {
                 anchors.fill: parent
                 page: Fixture.page
                 shellAlive: Fixture.shellAlive
+                pageKey: Fixture.pageKey
                 shell: Fixture.shell
                 back: () => Fixture.pop()
+                webScreen: owner => Fixture.webScreen(owner)
             }
+            SheetHost { planning: Fixture.planning }
         }
     }
 
@@ -203,6 +207,41 @@ Item {
             mouseClick(entry)
             tryCompare(dialog, "visible", false)
             compare(Fixture.path, "/hesaplar")
+        }
+
+        // "Düzenle" in the detail sheet: the studio page comes over everything, no sheet is left open
+        // over it, and it has the keyboard.
+        function test_studioComesOverTheSheets() {
+            Fixture.reach("ready")
+            const frame = createTemporaryObject(framedPages, root, { width: 1280 })
+            tryCompare(Fixture, "page", "shell")
+            Fixture.planning.details.showDetail("draft1")
+            tryVerify(() => findChild(T.Overlay.overlay, "edit") !== null)
+            compare(WindowPopups.openCount(frame), 1)
+            mouseClick(findChild(T.Overlay.overlay, "edit"))
+            tryCompare(Fixture, "page", "web")
+            const page = findChild(frame, "webPage")
+            verify(page)
+            compare(WindowPopups.openCount(frame), 0)
+            tryVerify(() => page.activeFocus)
+        }
+
+        // Every page pushed is a screen of its own, and each one closes.
+        function test_aPagePushedOverAPageCloses() {
+            Fixture.reach("ready")
+            const frame = createTemporaryObject(framedPages, root, { width: 1280 })
+            tryCompare(Fixture, "page", "shell")
+            Fixture.push("/web?next=%2Frehber")
+            Fixture.push("/web?next=%2Fsosyal%3Ffilm%3D1")
+            for (let i = 0; i < 2; ++i) {
+                compare(Fixture.page, "web")
+                let close = null
+                tryVerify(() => (close = findChild(findChild(frame, "pageLayer"), "closeButton")) !== null)
+                mouseClick(close)
+                tryVerify(() => Fixture.page !== "web" || findChild(findChild(frame, "pageLayer"), "closeButton") !== close)
+            }
+            tryCompare(Fixture, "page", "shell")
+            verify(Fixture.shellAlive)
         }
 
         // The branches outlive tab switches and pages pushed over the shell: a page's own state

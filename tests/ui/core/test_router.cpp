@@ -150,6 +150,47 @@ private Q_SLOTS:
         QCOMPARE(_router->location(), QStringLiteral("/sosyal"));
     }
 
+    // A page left for one of the application's places (the page pops, then the place is shown) never
+    // takes the shell's place: a tab is shown, the accounts page comes over the shell, anything else
+    // only closes; back works after each.
+    void leavingAPageForTheAppKeepsTheShell_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("afterBack");
+        QTest::newRow("home") << "/"
+                              << "/"
+                              << "/";
+        QTest::newRow("calendar") << "/takvim"
+                                  << "/takvim"
+                                  << "/takvim";
+        QTest::newRow("accounts") << "/hesaplar"
+                                  << "/hesaplar"
+                                  << "/sosyal";
+        QTest::newRow("sign-in page") << "/login"
+                                      << "/sosyal"
+                                      << "/sosyal";
+        QTest::newRow("no such place") << "/nereye"
+                                       << "/sosyal"
+                                       << "/sosyal";
+    }
+    void leavingAPageForTheAppKeepsTheShell() {
+        QFETCH(QString, place);
+        QFETCH(QString, shown);
+        QFETCH(QString, afterBack);
+        reach(AuthStatus::signedIn);
+        _router->go(QStringLiteral("/sosyal"));
+        _router->push(QStringLiteral("/web?next=%2Frehber"));
+        _router->pop();
+        _router->showNative(place);
+        QVERIFY(_router->shellAlive());
+        QCOMPARE(_router->location(), shown);
+        QVERIFY(_router->page() != RoutePage::notFound);
+        _router->pop();
+        QVERIFY(_router->shellAlive());
+        QCOMPARE(_router->page(), RoutePage::shell);
+        QCOMPARE(_router->location(), afterBack);
+    }
+
     void aLinkDuringStartWaitsOnTheLoadingPage() {
         _router->go(QStringLiteral("/takvim"));
         QCOMPARE(_router->location(), QStringLiteral("/yukleniyor"));

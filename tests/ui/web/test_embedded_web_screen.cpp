@@ -2,7 +2,9 @@
 #include "service_stack.h"
 #include "ui/web/embedded_web_screen_model.h"
 #include "ui/web/embedded_web_session.h"
+#include "wait.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -15,6 +17,7 @@ class TestEmbeddedWebScreen : public QObject {
     std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<FakeWebEngine> _engineHolder;
     FakeWebEngine& engine() { return *_engineHolder; }
+    std::unique_ptr<SigningOutPages> _signingOut;
     int _pops = 0;
     QStringList _shown; // places of the app shown after the screen went
 
@@ -22,6 +25,7 @@ class TestEmbeddedWebScreen : public QObject {
         auto model = std::make_unique<EmbeddedWebScreenModel>(
             next, EmbeddedWebScreenModel::Services{.auth = _s->auth,
                                                    .engine = engine(),
+                                                   .signingOut = *_signingOut,
                                                    .browser = _s->browser,
                                                    .serviceOrigin = _s->server.origin(),
                                                    .pop = [this] { ++_pops; },
@@ -42,9 +46,11 @@ class TestEmbeddedWebScreen : public QObject {
 
 private Q_SLOTS:
     void init() {
+        _signingOut.reset(); // before the engine its pages end with
         _s = std::make_unique<ServiceStack>();
         _s->signIn();
         _engineHolder = std::make_unique<FakeWebEngine>();
+        _signingOut = std::make_unique<SigningOutPages>();
         _pops = 0;
         _shown.clear();
     }
@@ -160,6 +166,66 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(engine().clearings, 1);
         QVERIFY(!page); // went with the screen
+    }
+
+    // The close button takes the screen away at once; the page stays, out of sight, until its own
+    // sign-out has ended, and goes after it.
+    void closingGoesAtOnceAndThePageSignsOutAfter() {
+        auto model = shownPage(QStringLiteral("/rehber"));
+        const QPointer<FakeWebPage> page = engine().last();
+        page->holdSignOut = true;
+        model->close();
+        QCOMPARE(_pops, 1);
+        QCOMPARE(page->signOuts, 1);
+        QVERIFY(!model->page());
+        model.reset(); // the screen leaves the tree
+        QTest::qWait(20);
+        QVERIFY(page);
+        QCOMPARE(engine().clearings, 0);
+        QCOMPARE(_signingOut->pending(), 1);
+        Q_EMIT page->released();
+        QTRY_COMPARE(engine().clearings, 1);
+        QTRY_VERIFY(!page);
+        QCOMPARE(_signingOut->pending(), 0);
+    }
+
+    // A page that never answers is let go at the sign-out's limit; a screen opened meanwhile asks for
+    // its hand-off only after that, so the end of the old session cannot clear the new one's cookies.
+    void aPageThatNeverSignsOutGoesAtTheLimit() {
+        _signingOut = std::make_unique<SigningOutPages>(100ms);
+        auto model = shownPage(QStringLiteral("/rehber"));
+        const QPointer<FakeWebPage> page = engine().last();
+        page->holdSignOut = true;
+        model->close();
+        auto next = screen(QStringLiteral("/sosyal?film=1"));
+        QTest::qWait(30);
+        QVERIFY(page);
+        QCOMPARE(next->state(), QStringLiteral("loading"));
+        QCOMPARE(_s->service.handoffs, 1);
+        QTRY_VERIFY(!page);
+        QCOMPARE(engine().clearings, 1);
+        QTRY_COMPARE(next->state(), QStringLiteral("page"));
+        QCOMPARE(_s->service.handoffs, 2);
+    }
+
+    // Quitting: the pages still open sign out first, the wait bounded by the sign-out's limit.
+    void quittingSignsTheOpenPagesOut() {
+        _signingOut = std::make_unique<SigningOutPages>(100ms);
+        auto answering = shownPage(QStringLiteral("/rehber"));
+        const QPointer<FakeWebPage> first = engine().last();
+        auto hanging = shownPage(QStringLiteral("/sosyal?film=1"));
+        const QPointer<FakeWebPage> second = engine().last();
+        second->holdSignOut = true;
+        QElapsedTimer clock;
+        clock.start();
+        auto quitting = _signingOut->quit();
+        QCOMPARE(first->signOuts, 1);
+        QCOMPARE(second->signOuts, 1);
+        wait(std::move(quitting));
+        QVERIFY(clock.elapsed() >= 90);
+        QCOMPARE(_pops, 0);
+        QTRY_COMPARE(engine().clearings, 2);
+        QTRY_COMPARE(_signingOut->pending(), 0);
     }
 
     void aSignOutThatHangsIsCutOff() {
