@@ -238,10 +238,14 @@ bool ConnectViewModel::handleLink(const QUrl& link) {
 
 void ConnectViewModel::reset() {
     ++_session;
+    ++_attempt;
     _connections.pending.reset();
-    _options.clear();
+    const bool kept = _stage != ConnectStage::idle || _provider || !_options.empty();
+    _stage = ConnectStage::idle;
     _provider.reset();
-    _begin(ConnectStage::idle, std::nullopt);
+    _options.clear();
+    if (kept)
+        Q_EMIT changed();
 }
 
 QCoro::Task<> ConnectViewModel::_afterLink(QString durum, QString provider) {
