@@ -17,11 +17,16 @@ B.AbstractButton {
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: label
-    B.ToolTip.visible: hovered
-    B.ToolTip.delay: 600
-    B.ToolTip.text: label
 
     readonly property bool redHover: destructive && hovered
+
+    // Below the button: the title bar is drawn over the window's popups.
+    PlainToolTip {
+        objectName: "captionTip"
+        visible: button.hovered
+        text: button.label
+        y: button.height + 4
+    }
 
     background: Rectangle {
         color: button.redHover ? Theme.at.danger

@@ -19,9 +19,10 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        DesktopTitleBar {
+        // The title bar's place; the bar itself is drawn in the chrome layer below.
+        Item {
             Layout.fillWidth: true
-            model: frame.model
+            Layout.preferredHeight: titleBar.implicitHeight
         }
         RouteArea {
             id: route
@@ -34,27 +35,53 @@ Item {
         }
     }
 
-    // The left, right and bottom edges and the lower corners; the title bar holds the top strip.
-    Repeater {
-        model: frame.model.maximized ? [] : [
-            { edges: Qt.LeftEdge, cursor: Qt.SizeHorCursor },
-            { edges: Qt.RightEdge, cursor: Qt.SizeHorCursor },
-            { edges: Qt.BottomEdge, cursor: Qt.SizeVerCursor },
-            { edges: Qt.LeftEdge | Qt.BottomEdge, cursor: Qt.SizeBDiagCursor },
-            { edges: Qt.RightEdge | Qt.BottomEdge, cursor: Qt.SizeFDiagCursor }
-        ]
-        delegate: MouseArea {
-            required property var modelData
-            readonly property bool side: modelData.edges & (Qt.LeftEdge | Qt.RightEdge)
-            readonly property bool atRight: modelData.edges & Qt.RightEdge
-            readonly property bool atBottom: modelData.edges & Qt.BottomEdge
-            readonly property real thickness: side && atBottom ? 8 : 4
-            x: atRight ? frame.width - thickness : 0
-            y: atBottom ? frame.height - thickness : 44
-            width: side ? thickness : frame.width
-            height: atBottom ? thickness : frame.height - 44
-            cursorShape: modelData.cursor
-            onPressed: frame.model.window.startResizing(modelData.edges)
+    // The window's chrome over everything, the window's popup layer included: the caption buttons,
+    // the title area and the resize edges keep working while a sheet or dialog is open (those keep
+    // below the title bar's height).
+    Item {
+        id: chrome
+        objectName: "windowChrome"
+        parent: frame.Window.contentItem
+        z: 1000002 // the popup overlay is at 1000001
+        readonly property point origin: parent ? frame.mapToItem(parent, 0, 0) : Qt.point(0, 0)
+        x: origin.x
+        y: origin.y
+        width: frame.width
+        height: frame.height
+
+        DesktopTitleBar {
+            id: titleBar
+            width: parent.width
+            model: frame.model
+        }
+
+        // Every edge and corner; the title bar holds the top strip between the corners.
+        Repeater {
+            model: frame.model.maximized ? [] : [
+                { name: "left", edges: Qt.LeftEdge, cursor: Qt.SizeHorCursor },
+                { name: "right", edges: Qt.RightEdge, cursor: Qt.SizeHorCursor },
+                { name: "bottom", edges: Qt.BottomEdge, cursor: Qt.SizeVerCursor },
+                { name: "topLeft", edges: Qt.TopEdge | Qt.LeftEdge, cursor: Qt.SizeFDiagCursor },
+                { name: "topRight", edges: Qt.TopEdge | Qt.RightEdge, cursor: Qt.SizeBDiagCursor },
+                { name: "bottomLeft", edges: Qt.BottomEdge | Qt.LeftEdge, cursor: Qt.SizeBDiagCursor },
+                { name: "bottomRight", edges: Qt.BottomEdge | Qt.RightEdge, cursor: Qt.SizeFDiagCursor }
+            ]
+            delegate: MouseArea {
+                required property var modelData
+                readonly property bool side: modelData.edges & (Qt.LeftEdge | Qt.RightEdge)
+                readonly property bool atRight: modelData.edges & Qt.RightEdge
+                readonly property bool atTop: modelData.edges & Qt.TopEdge
+                readonly property bool atBottom: modelData.edges & Qt.BottomEdge
+                readonly property bool corner: side && (atTop || atBottom)
+                readonly property real thickness: corner ? 8 : 4
+                objectName: "resize_" + modelData.name
+                x: atRight ? chrome.width - thickness : 0
+                y: atBottom ? chrome.height - thickness : atTop ? 0 : 8
+                width: side ? thickness : chrome.width
+                height: atTop || atBottom ? thickness : chrome.height - 16
+                cursorShape: modelData.cursor
+                onPressed: frame.model.window.startResizing(modelData.edges)
+            }
         }
     }
 }

@@ -9,7 +9,7 @@ Item {
     required property DesktopFrameModel model
     // The text colour of the bar: on the night backdrop of the dark theme, the night's white.
     readonly property color ink: Theme.dark ? Theme.at.nightInk : Theme.at.ink
-    implicitHeight: 44
+    implicitHeight: Elements.titleBarHeight
 
     RowLayout {
         anchors.fill: parent

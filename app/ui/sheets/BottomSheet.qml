@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic as B
 import Quorvanel
 
 // A modal sheet rising from the bottom of the window, as tall as its content and at most the
-// window's full height; the content scrolls beyond that. Escape or a press outside closes it.
+// window's height below the title bar; the content scrolls beyond that. Escape or a press outside
+// closes it.
 ModalPopup {
     id: sheet
     required property PlanningScreens planning
@@ -11,11 +12,12 @@ ModalPopup {
     required property string kind
     required property var args
 
-    readonly property real room: parent ? parent.height : 800
+    // The window below its title bar.
+    readonly property real room: (parent ? parent.height : 800) - topMargin
     width: Math.min(parent ? parent.width : 640, 640)
     height: Math.min(room, flick.contentHeight)
     x: ((parent ? parent.width : width) - width) / 2
-    y: room - height
+    y: (parent ? parent.height : 800) - height
 
     contentItem: Flickable {
         id: flick

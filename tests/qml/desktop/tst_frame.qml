@@ -244,6 +244,82 @@ Item {
             verify(Fixture.shellAlive)
         }
 
+        // The close caption's glyph on its red hover takes the readable ink: near-black on the dark
+        // theme's light red, white on the light theme's deep red.
+        function test_closeCaptionInkOnItsRed_data() {
+            return [{ tag: "light", dark: false, ink: "#ffffff" }, { tag: "dark", dark: true, ink: "#111214" }]
+        }
+        function test_closeCaptionInkOnItsRed(data) {
+            Fixture.reach("ready")
+            Fixture.setDark(data.dark)
+            tryVerify(() => !Theme.fading)
+            const frame = frameOf(1280)
+            const close = findChild(frame, "closeButton")
+            mouseMove(close)
+            tryVerify(() => close.hovered)
+            verify(Qt.colorEqual(close.background.color, Theme.at.danger))
+            verify(Qt.colorEqual(findChild(close, "captionGlyph").color, data.ink))
+            mouseMove(frame, 600, 400)
+            tryVerify(() => !close.hovered)
+        }
+
+        // Each edge and corner of the window starts its own resize, the top ones included.
+        function test_resizeFromEveryEdge_data() {
+            return [
+                { tag: "top left", x: 1, y: 1, edges: Qt.TopEdge | Qt.LeftEdge },
+                { tag: "top", x: 600, y: 1, edges: Qt.TopEdge },
+                { tag: "top right", x: -2, y: 1, edges: Qt.TopEdge | Qt.RightEdge },
+                { tag: "left beside the title", x: 1, y: 22, edges: Qt.LeftEdge },
+                { tag: "left", x: 1, y: 400, edges: Qt.LeftEdge },
+                { tag: "right beside the caption buttons", x: -2, y: 22, edges: Qt.RightEdge },
+                { tag: "right", x: -2, y: 400, edges: Qt.RightEdge },
+                { tag: "bottom", x: 600, y: -2, edges: Qt.BottomEdge },
+                { tag: "bottom left", x: 1, y: -2, edges: Qt.BottomEdge | Qt.LeftEdge },
+                { tag: "bottom right", x: -2, y: -2, edges: Qt.BottomEdge | Qt.RightEdge }
+            ]
+        }
+        function test_resizeFromEveryEdge(data) {
+            Fixture.reach("ready")
+            const frame = frameOf(1280)
+            const x = data.x < 0 ? frame.width + data.x : data.x
+            const y = data.y < 0 ? frame.height + data.y : data.y
+            mousePress(frame, x, y)
+            mouseRelease(frame, x, y)
+            compare(Fixture.lastWindowCall, "resize " + data.edges)
+        }
+
+        // A sheet taller than the window keeps below the title bar, and the caption buttons and the
+        // resize edges work while it is open (it stays open).
+        function test_chromeWorksOverASheet() {
+            Fixture.reach("ready")
+            const frame = createTemporaryObject(framedPages, root, { width: 1280 })
+            tryCompare(Fixture, "page", "shell")
+            const window = root.Window.window
+            const height = window.height
+            window.height = 420
+            try {
+                tryCompare(T.Overlay.overlay, "height", 420)
+                Fixture.planning.details.showDetail("draft1")
+                let scroll = null
+                tryVerify(() => (scroll = findChild(T.Overlay.overlay, "sheetScroll")) !== null)
+                tryVerify(() => scroll.height > 0)
+                compare(scroll.mapToItem(null, 0, 0).y, 44)
+                compare(scroll.mapToItem(null, 0, 0).y + scroll.height, window.height)
+
+                mouseClick(findChild(frame, "minimizeButton"))
+                compare(Fixture.lastWindowCall, "minimize")
+                mousePress(frame, 1, 200)
+                mouseRelease(frame, 1, 200)
+                compare(Fixture.lastWindowCall, "resize " + Qt.LeftEdge)
+                verify(scroll.visible)
+                compare(findChild(T.Overlay.overlay, "sheetScroll"), scroll)
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => findChild(T.Overlay.overlay, "sheetScroll") === null)
+            } finally {
+                window.height = height
+            }
+        }
+
         // The branches outlive tab switches and pages pushed over the shell: a page's own state
         // survives both.
         function test_branchesStayAlive() {

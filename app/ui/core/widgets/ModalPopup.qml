@@ -14,6 +14,7 @@ B.Popup {
     focus: true
     closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutside
     padding: 0
+    topMargin: Elements.titleBarHeight
     background: Rectangle {
         radius: 14
         color: Theme.at.surface

@@ -27,6 +27,7 @@ class Elements final : public QObject {
     Q_PROPERTY(QString clockIcon READ clockIcon CONSTANT)
     Q_PROPERTY(QString warningIcon READ warningIcon CONSTANT)
     Q_PROPERTY(QString playIcon READ playIcon CONSTANT)
+    Q_PROPERTY(double titleBarHeight READ titleBarHeight CONSTANT)
 
 public:
     explicit Elements(QString serviceOrigin, QObject* parent = nullptr);
@@ -42,6 +43,8 @@ public:
     static QString clockIcon();
     static QString warningIcon();
     static QString playIcon();
+    // The window's own title bar, drawn over the popups: dialogs and sheets keep below it.
+    static double titleBarHeight() { return 44; }
 
     // The colour of a "#rrggbb" text, or undefined.
     Q_INVOKABLE QVariant hexColor(const QString& text) const;

@@ -77,6 +77,9 @@ private Q_SLOTS:
         // Relative luminance 0.397 stays on the white side; 0.402 crosses over.
         QTest::newRow("grey #a9a9a9") << QColor(0xa9, 0xa9, 0xa9) << QRgb(0xFFFFFFFF);
         QTest::newRow("grey #aaaaaa") << QColor(0xaa, 0xaa, 0xaa) << QRgb(0xFF111214);
+        // The close caption's red hover: the dark theme's error colour (0.404) takes near-black.
+        QTest::newRow("dark error colour") << QColor::fromRgba(0xFFFF8A65) << QRgb(0xFF111214);
+        QTest::newRow("light error colour") << QColor::fromRgba(0xFFB4320F) << QRgb(0xFFFFFFFF);
     }
     void inkOnPicksReadableInk() {
         QFETCH(QColor, background);
