@@ -100,6 +100,30 @@ private Q_SLOTS:
         QCOMPARE(wait(_s->plan.add(QStringLiteral("post"))), std::nullopt);
     }
 
+    // The screens drop what they keep for a user when the workspace closes or another one takes
+    // its place; opening the same one again (a retried boot) or the first one after a sign-out keeps
+    // the toast that is showing.
+    void closingOrReplacingTheWorkspaceTellsTheScreens() {
+        QSignalSpy reset(&_s->plan, &PlanViewModel::workspaceReset);
+        openCafe();
+        wait(_s->plan.open(cafe()));
+        QCOMPARE(reset.size(), 0);
+
+        _s->plan.toast().set(Toast{QStringLiteral("Kafe"), {}, {}});
+        Workspace other = cafe();
+        other.id = "w2";
+        wait(_s->plan.open(other));
+        QCOMPARE(reset.size(), 1);
+        QVERIFY(!_s->plan.toast().value());
+
+        _s->plan.clear();
+        QCOMPARE(reset.size(), 2);
+        _s->plan.toast().set(Toast{QStringLiteral("Oturum saklanamadı"), {}, {}});
+        wait(_s->plan.open(cafe()));
+        QCOMPARE(reset.size(), 2);
+        QVERIFY(_s->plan.toast().value());
+    }
+
     void dayQueries() {
         openCafe();
         QCOMPARE(ids(_s->plan.planOn(QStringLiteral("2026-03-02"))),
