@@ -115,12 +115,12 @@ std::optional<QString> AuthState::completeSignIn(const QString& flowId, const QS
     dropExpired(_codes);
     const QString code = randomToken();
     _codes[code] = {userId, taken.challenge, now().addSecs(codeLifetimeSeconds)};
-    _secretsSeen.push_back(code);
+    _secretsSeen.add(code);
     return code;
 }
 
 AuthTokens AuthState::exchange(const QString& code, const QString& verifier) {
-    _secretsSeen.push_back(verifier);
+    _secretsSeen.add(verifier);
     const auto found = _codes.find(code);
     if (found == _codes.end())
         throw ApiError(QStringLiteral("not_authenticated"));
@@ -148,8 +148,8 @@ AuthTokens AuthState::_issue(const QString& userId) {
     const QDateTime expires = now().addSecs(_lifetimes.access.count());
     _access[digestOf(access)] = {userId, digestOf(refresh), expires};
     _refresh[digestOf(refresh)] = userId;
-    _secretsSeen.push_back(access);
-    _secretsSeen.push_back(refresh);
+    _secretsSeen.add(access);
+    _secretsSeen.add(refresh);
     _saveSessions();
     return {access.toStdString(), refresh.toStdString(), stamp(expires).toStdString(), userId.toStdString()};
 }
@@ -181,7 +181,7 @@ HandoffResult AuthState::createHandoff(const QString& userId) {
     const QString code = randomToken();
     const QDateTime expires = now().addSecs(handoffLifetimeSeconds);
     _handoffs[code] = {userId, expires};
-    _secretsSeen.push_back(code);
+    _secretsSeen.add(code);
     return {code.toStdString(), stamp(expires).toStdString()};
 }
 
@@ -196,7 +196,7 @@ std::optional<QString> AuthState::useHandoff(const QString& code) {
     dropExpired(_webSessions);
     const QString sessionId = randomToken();
     _webSessions[sessionId] = {taken.userId, now().addSecs(_lifetimes.webSession.count())};
-    _secretsSeen.push_back(sessionId);
+    _secretsSeen.add(sessionId);
     return sessionId;
 }
 

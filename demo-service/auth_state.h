@@ -5,6 +5,7 @@
 // their SHA-256 only, so the sessions file (when one is given) holds nothing a client could present.
 
 #include "data/contract/account_models.h"
+#include "recent_secrets.h"
 
 #include <QDateTime>
 #include <QString>
@@ -54,9 +55,10 @@ public:
 
     static QString randomToken();
 
-    // Every secret this run has handed out or been sent (codes, verifiers, tokens, hand-off codes,
-    // web session ids), for tests that check a client never leaks one.
-    const std::vector<QString>& secretsSeen() const { return _secretsSeen; }
+    // The secrets this run has handed out or been sent (codes, verifiers, tokens, hand-off codes,
+    // web session ids), the newest RecentSecrets::capacity of them, for tests that check a client
+    // never leaks one.
+    const std::deque<QString>& secretsSeen() const { return _secretsSeen.values(); }
 
 private:
     struct Flow {
@@ -94,5 +96,5 @@ private:
     std::map<QString, Handoff> _handoffs;
     std::map<QString, WebSession> _webSessions;
     QString _sessionsFile;
-    std::vector<QString> _secretsSeen;
+    RecentSecrets _secretsSeen;
 };

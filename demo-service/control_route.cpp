@@ -1,5 +1,7 @@
 #include "control_route.h"
 
+#include <QFile>
+
 namespace {
 
 std::int64_t integerOf(const OrderedJson& body, const char* key, std::int64_t fallback) {
@@ -91,4 +93,15 @@ std::optional<DemoResponse> handleControl(const DemoRequest& request, DemoWorld&
     } catch (const ApiError& error) {
         return DemoResponse::error(error.code, error.status);
     }
+}
+
+bool writeControlToken(const QString& path, const QString& token) {
+    // Made new, so the file has the owner-only mode from its first byte on (never that of an old
+    // file, nor one that another user put in the way).
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    const QByteArray line = token.toLatin1() + '\n';
+    return file.write(line) == line.size() && file.flush();
 }

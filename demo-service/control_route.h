@@ -1,7 +1,7 @@
 #pragma once
 
 // The test controls under "/_demo/", answered to loopback callers that send the run's token in
-// "X-Demo-Token" (printed on the service's first line):
+// "X-Demo-Token" (written to a file of this user's only, which the service's first line names):
 //   POST /_demo/latency          {"ms": 250}
 //   POST /_demo/fail             {"route": "items.list", "code": "upstream_error", "count": 2, "status": 502}
 //   POST /_demo/stall            {"route": "items.list", "count": 1}
@@ -18,3 +18,7 @@
 #include <optional>
 
 std::optional<DemoResponse> handleControl(const DemoRequest& request, DemoWorld& world);
+
+// Writes `token` to a new file at `path` that only this user can read and write (one left by an
+// earlier run is replaced); false when that failed.
+bool writeControlToken(const QString& path, const QString& token);

@@ -2,6 +2,7 @@
 
 #include "control_route.h"
 #include "page_templates.h"
+#include "request_gate.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -45,11 +46,6 @@ void write(QHttpServerResponder& responder, const DemoResponse& response) {
     responder.writeBody(response.body);
 }
 
-bool isPictureUpload(const DemoRequest& request) {
-    return request.path.startsWith(QStringLiteral("/web-api/items/")) &&
-           request.path.endsWith(QStringLiteral("/media"));
-}
-
 } // namespace
 
 DemoServer::DemoServer(DemoWorld& world)
@@ -57,9 +53,24 @@ DemoServer::DemoServer(DemoWorld& world)
     , _api(world)
     , _pages(world) {}
 
+qint64 DemoServer::bodyLimitFor(QByteArrayView path) {
+    const bool pictureUpload = path.startsWith("/web-api/items/") && path.endsWith("/media");
+    return pictureUpload ? largestPictureBody : largestBody;
+}
+
+quint16 DemoServer::listenOnLoopback(quint16 port) {
+    auto* gate = new GatedTcpServer(&DemoServer::bodyLimitFor, this);
+    if (!gate->listen(QHostAddress::LocalHost, port)) {
+        delete gate;
+        return 0;
+    }
+    bind(gate);
+    return gate->serverPort();
+}
+
 DemoResponse DemoServer::answer(const DemoRequest& request) {
-    // Qt's server has read the whole body by now; the cap keeps it from going any further.
-    const qsizetype limit = isPictureUpload(request) ? largestPictureBody : largestBody;
+    // The gate refused a declared length over the limit; this holds for whatever reached here anyway.
+    const qint64 limit = bodyLimitFor(request.path.toLatin1());
     try {
         if (request.body.size() > limit)
             throw ApiError(QStringLiteral("payload_too_large"));

@@ -2,7 +2,8 @@
 
 // The HTTP side: reads each request into a DemoRequest, asks the control route, the contract
 // routes and the web pages in turn, and writes the answer, late when a latency is set. No request
-// ends the service: an oversized body is refused and any fault is answered as a 500.
+// ends the service: an oversized body is refused from the request's head, before it is read, and
+// any fault is answered as a 500.
 
 #include "api_dispatch.h"
 #include "demo_world.h"
@@ -14,6 +15,12 @@ class DemoServer final : public QAbstractHttpServer {
     Q_OBJECT
 public:
     explicit DemoServer(DemoWorld& world);
+
+    // Listens on 127.0.0.1 behind a RequestStream, which refuses an over-long body from the request's
+    // head, before the body is read; the port listened on, 0 when that failed.
+    quint16 listenOnLoopback(quint16 port);
+    // The largest body a request to `path` may carry.
+    static qint64 bodyLimitFor(QByteArrayView path);
 
     DemoResponse answer(const DemoRequest& request);
 

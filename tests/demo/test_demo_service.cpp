@@ -17,13 +17,16 @@
 #include "wait.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using demo::scheme;
@@ -599,7 +602,7 @@ private Q_SLOTS:
     }
 
     void controlsNeedTheRunToken_data() {
-        QTest::addColumn<QByteArray>("token"); // "run" stands for the token this run printed
+        QTest::addColumn<QByteArray>("token"); // "run" stands for the token of this run
         QTest::addColumn<int>("status");
         QTest::newRow("no token") << QByteArray() << 403;
         QTest::newRow("wrong token") << QByteArray(43, 'A') << 403;
@@ -673,6 +676,87 @@ private Q_SLOTS:
         const auto envelope = JsonObject::parse(answer.body.toStdString());
         QVERIFY(envelope.value["error"]["requestId"].get_string().value().starts_with("req_"));
         QCOMPARE(failureOf([&] { _s->get<Me>(routes::meGet); }), QStringLiteral("(no failure)"));
+    }
+
+    // A body over the cap is refused from the request's head, before any of it is read: here the
+    // head declares far more than is ever sent, and the refusal comes at once. On a connection kept
+    // open, the bytes of a body are never taken for a head.
+    void overLongBodiesAreRefusedFromTheHead_data() {
+        QTest::addColumn<QList<QByteArray>>("requests"); // on one connection, each once the last is answered
+        QTest::addColumn<QList<QByteArray>>("statuses");
+        QTest::addColumn<QByteArray>("code"); // of the last answer
+        const QByteArray token = "POST /api/v1/auth/token HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        QTest::newRow("a gibibyte declared")
+            << QList<QByteArray>{token + "Content-Length: 1073741824\r\n\r\n{\"authCode\""}
+            << QList<QByteArray>{"413"} << QByteArray("payload_too_large");
+        QTest::newRow("one byte over the cap")
+            << QList<QByteArray>{token + "content-length: 1048577\r\n\r\n{"} << QList<QByteArray>{"413"}
+            << QByteArray("payload_too_large");
+        QTest::newRow("picture of 13 MiB declared")
+            << QList<QByteArray>{"POST /web-api/items/itm_1/media?x=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 "Content-Length: 13631488\r\n\r\n{"}
+            << QList<QByteArray>{"413"} << QByteArray("payload_too_large");
+        QTest::newRow("length not declared up front")
+            << QList<QByteArray>{token + "Transfer-Encoding: chunked\r\n\r\n100000\r\n{"}
+            << QList<QByteArray>{"411"} << QByteArray("bad_request");
+        // The first body looks like a head that asks too much; it is a body, answered as one.
+        const QByteArray body = "\r\n\r\nPOST / HTTP/1.1\r\nContent-Length: 9999999\r\n\r\n";
+        QTest::newRow("second request of a connection")
+            << QList<QByteArray>{token + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                                     body,
+                                 token + "Content-Length: 2000000\r\n\r\n{"}
+            << QList<QByteArray>{"400", "413"} << QByteArray("payload_too_large");
+    }
+    void overLongBodiesAreRefusedFromTheHead() {
+        QFETCH(QList<QByteArray>, requests);
+        QFETCH(QList<QByteArray>, statuses);
+        QFETCH(QByteArray, code);
+        const QUrl origin(_service->origin());
+        QTcpSocket socket;
+        socket.connectToHost(origin.host(), static_cast<quint16>(origin.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        QByteArray answers;
+        for (qsizetype n = 0; n < requests.size(); ++n) {
+            socket.write(requests[n]);
+            QTRY_VERIFY_WITH_TIMEOUT((answers += socket.readAll()).count("\"error\"") == n + 1, 5000);
+        }
+        QList<QByteArray> seen; // each answer's status; the next follows right after a body
+        for (qsizetype at = answers.indexOf("HTTP/1.1 "); at >= 0; at = answers.indexOf("HTTP/1.1 ", at + 1))
+            seen << answers.mid(at + 9, 3);
+        QCOMPARE(seen, statuses);
+        const QByteArray last = answers.mid(answers.lastIndexOf("HTTP/1.1 "));
+        QVERIFY2(last.contains("\"code\":\"" + code + "\""), answers.constData());
+        QCOMPARE(failureOf([&] { _s->get<Me>(routes::meGet); }), QStringLiteral("(no failure)"));
+    }
+
+    // The list of secrets seen keeps the newest thousand, however often anyone calls a public route.
+    void secretsSeenStayBounded() {
+        const auto verifier = [](int n) { return QStringLiteral("v%1").arg(n, 42, 10, QLatin1Char('0')); };
+        for (int n = 0; n < 1100; ++n) {
+            const QByteArray body =
+                "{\"authCode\":\"nope\",\"codeVerifier\":\"" + verifier(n).toLatin1() + "\"}";
+            QCOMPARE(_s->raw("POST", QStringLiteral("/api/v1/auth/token"), body).status, 401);
+        }
+        const BrowserAnswer answer = _s->raw("POST", QStringLiteral("/_demo/secrets"), {},
+                                             {{"X-Demo-Token", _service->controlToken()}});
+        QCOMPARE(answer.status, 200);
+        const OrderedJson secrets = OrderedJson::parse(answer.body.toStdString());
+        std::set<QString> seen;
+        for (const auto& value : secrets.at("values"))
+            seen.insert(QString::fromStdString(value.get<std::string>()));
+        QCOMPARE(seen.size(), size_t(1000));
+        QVERIFY(seen.contains(verifier(1099)));
+        QVERIFY(!seen.contains(verifier(99)));
+    }
+
+    // The control token is in a file only this user can read, and nowhere in the service's output.
+    void controlTokenIsTheUsersOnly() {
+        QVERIFY(!_service->controlToken().isEmpty());
+        const QFileInfo file(_service->tokenFile());
+        QCOMPARE(file.ownerId(), static_cast<uint>(getuid()));
+        QCOMPARE(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!_service->firstLine().contains(QString::fromLatin1(_service->controlToken())));
     }
 
     // With lifetimes of two seconds: a sign-in left at its start page, and a page's session.
