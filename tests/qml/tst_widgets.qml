@@ -88,8 +88,8 @@ Item {
             }
         }
 
-        // The spinner alone while animated, the text when motion is reduced; announced by the text
-        // either way.
+        // The spinner alone while animated, the text when motion is reduced; announced as
+        // "Yükleniyor" either way, whatever the text.
         function test_loadingState() {
             const state = createTemporaryObject(loadingState, root)
             const spinner = findNamed(state, "spinner")
@@ -97,12 +97,12 @@ Item {
             verify(spinner.visible)
             verify(!label.visible)
             compare(state.Accessible.role, Accessible.AlertMessage)
-            compare(state.Accessible.name, "Plan yükleniyor")
+            compare(state.Accessible.name, "Yükleniyor")
             Fixture.setReducedMotion(true)
             verify(!spinner.visible)
             verify(label.visible)
             compare(label.text, "Plan yükleniyor…")
-            compare(state.Accessible.name, "Plan yükleniyor")
+            compare(state.Accessible.name, "Yükleniyor")
             state.text = ""
             compare(state.Accessible.name, "Yükleniyor")
         }

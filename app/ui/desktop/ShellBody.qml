@@ -11,6 +11,18 @@ Item {
     required property ShellModel model
     readonly property bool showingBranch: model.body === "branch"
 
+    // Whatever the panel now shows takes the keyboard once drawn, when the control that had it went
+    // (the sign-in page, the consent notice, a closed page): Return and Tab work from there at once.
+    function landFocus() {
+        if (!visible) return
+        const branch = showingBranch ? branchViews.itemAt(model.branch) : null
+        const shown = branch ? branch.currentItem : content.item
+        if (shown) Elements.landFocusAfterNextFrame(shown)
+    }
+    onShowingBranchChanged: landFocus()
+    onVisibleChanged: landFocus()
+    Component.onCompleted: landFocus()
+
     StackLayout {
         objectName: "branches"
         anchors.fill: parent
@@ -18,6 +30,7 @@ Item {
         currentIndex: body.model.branch
 
         Repeater {
+            id: branchViews
             model: body.model.destinations
             delegate: StackView {
                 id: branch
@@ -41,8 +54,10 @@ Item {
     }
 
     Loader {
+        id: content
         anchors.fill: parent
         active: !body.showingBranch
+        onLoaded: body.landFocus()
         sourceComponent: {
             switch (body.model.body) {
             case "consent": return consent

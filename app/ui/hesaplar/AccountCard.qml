@@ -50,6 +50,8 @@ AppCard {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "status"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     text: card.entry.status
                     color: card.entry.positive ? Theme.at.success : Theme.at.inkSoft
@@ -92,6 +94,9 @@ AppCard {
         Text {
             textFormat: Text.PlainText
             width: parent.width
+            objectName: "does"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: card.entry.does
             color: Theme.at.ink
             font: Theme.bodyFont(14)
@@ -100,6 +105,9 @@ AppCard {
         Text {
             textFormat: Text.PlainText
             width: parent.width
+            objectName: "needs"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: card.entry.needs
             color: Theme.at.inkSoft
             font: Theme.bodyFont(13)

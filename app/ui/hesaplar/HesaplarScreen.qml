@@ -14,6 +14,11 @@ FocusScope {
 
     function toggle(id) { openId = openId === id ? "" : id }
 
+    // The page takes the keyboard when it opens (its back arrow first); Escape goes back as the arrow
+    // does.
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: screen.back()
+
     Rectangle {
         anchors.fill: parent
         color: Theme.at.surface
@@ -59,6 +64,8 @@ FocusScope {
             Text {
                 textFormat: Text.PlainText
                 objectName: "accountsIntro"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 text: screen.model.intro
                 color: Theme.at.inkSoft

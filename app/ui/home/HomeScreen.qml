@@ -37,7 +37,8 @@ FocusScope {
     Keys.onEnterPressed: event => screen.approveByDefault(event)
     function approveByDefault(event) {
         if (event.isAutoRepeat || !vm.hasItem || !vm.offered || vm.approveBusy) return
-        vm.approveOnCard()
+        if (list.headerItem) list.headerItem.card.approveHere()
+        else vm.approveOnCard()
     }
 
     // What screen readers hear by themselves: the headline when it changes, the countdown's start and
@@ -57,6 +58,15 @@ FocusScope {
         }
     }
 
+    // The day list's header read out whenever it changes (a day picked, its counts moved).
+    Text {
+        objectName: "dayAnnouncer"
+        visible: false
+        text: screen.vm.dayLabel
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
     ListView {
         id: list
         objectName: "homeList"
@@ -70,11 +80,22 @@ FocusScope {
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
+        // Until the user scrolls, the list starts at its top even while the cards above the day list
+        // take their final heights.
+        property bool moved: false
+        onMovementStarted: moved = true
+
+        // Tab and screen readers go through the children in their order, which is the order the view
+        // made them in (the footer before the header): the header first, the footer last.
+        function orderForTab() { Elements.keepFirstAndLast(contentItem, headerItem, footerItem) }
+        onHeaderItemChanged: orderForTab()
+        onFooterItemChanged: orderForTab()
 
         header: Column {
             id: top
             property alias card: card
             width: list.width
+            onHeightChanged: if (!list.moved) list.contentY = list.originY
             spacing: 20
             bottomPadding: 8
 
@@ -110,6 +131,7 @@ FocusScope {
             width: list.width
             vm: screen.vm
             details: screen.planning.details
+            Component.onCompleted: list.orderForTab()
         }
 
         footer: Item {
@@ -134,6 +156,9 @@ FocusScope {
                         }
                         Text {
                             textFormat: Text.PlainText
+                            objectName: "lockedText"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: screen.vm.texts.lockedDay
                             color: Theme.at.ink
                             font: Theme.bodyFont(14)
@@ -151,6 +176,9 @@ FocusScope {
                         Text {
                             textFormat: Text.PlainText
                             width: parent.width
+                            objectName: "nothingReadyText"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: screen.vm.texts.nothingReady
                             color: Theme.at.ink
                             font: Theme.bodyFont(14)

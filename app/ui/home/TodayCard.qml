@@ -14,6 +14,14 @@ AppCard {
     objectName: "todayCard"
     padding: 20
 
+    // The item approved from the card: its take-back control takes the focus when it appears, since
+    // the approve button it replaces goes.
+    property string approvedHere: ""
+    function approveHere() {
+        approvedHere = vm.cardItemId
+        vm.approveOnCard()
+    }
+
     Column {
         width: parent.width
         spacing: 12
@@ -21,6 +29,8 @@ AppCard {
         Text {
             textFormat: Text.PlainText
             objectName: "cardDay"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: card.vm.cardDay
             color: Theme.at.inkSoft
             font: Theme.bodyFont(13, Font.DemiBold)
@@ -58,6 +68,8 @@ AppCard {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "emptyText"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     text: card.vm.emptyText
                     color: Theme.at.ink
@@ -115,6 +127,12 @@ AppCard {
                 warning: card.vm.takeBackWarning
                 confirm: function() { card.vm.confirmTakeBack() }
                 askingCallback: function(on) { card.vm.setAsking(on) }
+                Component.onCompleted: {
+                    if (card.approvedHere.length > 0 && modelData === "tb-" + card.approvedHere) {
+                        card.approvedHere = ""
+                        focusTakeBack()
+                    }
+                }
             }
         }
 
@@ -129,14 +147,14 @@ AppCard {
                     id: approve
                     objectName: "approveHere"
                     text: card.vm.approveLabel
-                    action: card.vm.approveBusy ? null : function() { card.vm.approveOnCard() }
+                    action: card.vm.approveBusy ? null : function() { card.approveHere() }
                 }
                 OutlinedButton {
                     id: change
                     objectName: "change"
                     text: card.vm.texts.change
                     iconGlyph: card.vm.glyphs.swap
-                    accessibleName: card.vm.texts.changeTip
+                    accessibleName: card.vm.texts.changeName
                     action: function() { card.vm.otherOption() }
                     B.ToolTip.visible: hovered || keyboardFocused
                     B.ToolTip.delay: 600
@@ -146,6 +164,8 @@ AppCard {
             Text {
                 textFormat: Text.PlainText
                 objectName: "optionsLine"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: text.length > 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: card.vm.optionsLine

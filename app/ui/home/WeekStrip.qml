@@ -19,6 +19,8 @@ Column {
     Text {
         textFormat: Text.PlainText
         objectName: "weekSummary"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         width: strip.width
         text: strip.vm.weekSummary
         color: Theme.at.inkSoft

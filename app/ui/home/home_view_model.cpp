@@ -514,6 +514,8 @@ QVariantMap HomeViewModel::texts() {
             {QStringLiteral("change"), QStringLiteral("Değiştir")},
             {QStringLiteral("changeShortcut"), QStringLiteral("Ctrl+D")},
             {QStringLiteral("changeTip"), QStringLiteral("Başka bir öneri göster (Ctrl+D)")},
+            // Read out with the visible label first, so a user who sees "Değiştir" can say it.
+            {QStringLiteral("changeName"), QStringLiteral("Değiştir: başka bir öneri göster (Ctrl+D)")},
             {QStringLiteral("weekHeading"), QStringLiteral("Önümüzdeki 7 gün")},
             {QStringLiteral("lockedDay"),
              QStringLiteral("Bu gün kilitli; içerik önerilmez. Takvim’den kilidini açabilirsiniz.")},

@@ -21,6 +21,8 @@ B.ScrollView {
         Text {
             textFormat: Text.PlainText
             objectName: "consentText"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.topMargin: 8
             Layout.fillWidth: true
             wrapMode: Text.Wrap

@@ -37,6 +37,8 @@ B.ScrollView {
                     textFormat: Text.RichText
                     text: "<span style='color:#6F99FF'>Quorvanel </span><span style='color:#FFFFFF'>Radari Devid</span>"
                     font: Theme.bodyFont(18, Font.DemiBold)
+                    objectName: "productName"
+                    Accessible.role: Accessible.StaticText
                     Accessible.name: "Quorvanel Radari Devid"
                 }
                 Text {
@@ -73,6 +75,9 @@ B.ScrollView {
                             }
                             Text {
                                 textFormat: Text.PlainText
+                                objectName: "feature"
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 Layout.fillWidth: true
                                 text: modelData
                                 wrapMode: Text.Wrap
@@ -121,6 +126,9 @@ B.ScrollView {
                 spacing: 0
                 Text {
                     textFormat: Text.PlainText
+                    objectName: "welcome"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: "Hoş geldiniz"
                     color: Theme.at.inkSoft
                     font: Theme.bodyFont(14)
@@ -167,6 +175,9 @@ B.ScrollView {
                 wrapMode: Text.Wrap
                 color: Theme.at.inkSoft
                 font: Theme.bodyFont(13)
+                objectName: "legalNotice"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: "Giriş yaptıktan sonra Kullanım Koşulları’nı onaylamanız istenir. Kişisel verilerinizi nasıl işlediğimizi Gizlilik Politikası ve KVKK Aydınlatma Metni’nde bulabilirsiniz."
             }
             Flow {

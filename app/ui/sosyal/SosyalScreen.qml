@@ -26,33 +26,25 @@ FocusScope {
         onActivated: screen.vm.refresh()
     }
 
-    GridView {
-        id: grid
+    // One scrolling column. The preview's tiles are a grid inside the account card (so the card groups
+    // them for screen readers) that keeps to the part of the card in view: only the rows seen are made.
+    Flickable {
+        id: page
         objectName: "sosyalList"
         anchors.fill: parent
         anchors.margins: 24
         clip: true
-        model: screen.vm.tiles
-        reuseItems: true
-        cacheBuffer: 400
-        cellWidth: Math.floor(width / 3)
-        cellHeight: cellWidth * 1.25
-        keyNavigationEnabled: true
-        activeFocusOnTab: true
+        contentWidth: width
+        contentHeight: body.height
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
-        // Until the user scrolls, the list starts at its top even while the cards above the grid
-        // take their final heights.
-        property bool moved: false
-        onMovementStarted: moved = true
 
-        header: Column {
-            id: top
-            width: grid.width
-            onHeightChanged: if (!grid.moved) grid.contentY = grid.originY
+        Column {
+            id: body
+            width: page.width
             spacing: 16
-            bottomPadding: 12
+            bottomPadding: 24
 
             AppCard {
                 objectName: "filmCard"
@@ -63,6 +55,9 @@ FocusScope {
                     Text {
                         textFormat: Text.PlainText
                         width: parent.width
+                        objectName: "filmLine"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: "Önümüzdeki 7 günde hesaplarının nasıl dolacağını kısa bir filmle izle."
                         color: Theme.at.inkSoft
                         font: Theme.bodyFont(14)
@@ -77,7 +72,7 @@ FocusScope {
                 }
             }
 
-            Heading { width: top.width; size: 20; text: "Instagram hesabınız" }
+            Heading { width: body.width; size: 20; text: "Instagram hesabınız" }
 
             // Connected: the account and the way to manage it.
             AppCard {
@@ -99,6 +94,9 @@ FocusScope {
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 28 - manage.width - 8
+                            objectName: "connectedLine"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: screen.vm.connectedLine
                             color: Theme.at.ink
                             font: Theme.bodyFont(15, Font.Bold)
@@ -146,6 +144,9 @@ FocusScope {
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 44 - addTop.width - 8
+                            objectName: "accountName"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: screen.vm.accountName
                             color: Theme.at.ink
                             font: Theme.bodyFont(17, Font.Bold)
@@ -163,6 +164,9 @@ FocusScope {
                     Text {
                         textFormat: Text.PlainText
                         width: parent.width
+                        objectName: "workspaceName"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: screen.vm.workspaceName
                         color: Theme.at.ink
                         font: Theme.bodyFont(14, Font.DemiBold)
@@ -172,6 +176,9 @@ FocusScope {
                         textFormat: Text.PlainText
                         width: parent.width
                         visible: text.length > 0
+                        objectName: "website"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: screen.vm.website
                         color: Theme.at.inkSoft
                         font: Theme.bodyFont(13)
@@ -180,6 +187,8 @@ FocusScope {
                     Text {
                         textFormat: Text.PlainText
                         objectName: "plannedLine"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         text: screen.vm.plannedLine
                         color: Theme.at.inkSoft
@@ -205,51 +214,90 @@ FocusScope {
                             }
                         }
                     }
-                }
-            }
-        }
-
-        delegate: SosyalTile {
-            width: grid.cellWidth
-            height: grid.cellHeight
-            planning: screen.planning
-        }
-
-        footer: Column {
-            id: bottom
-            width: grid.width
-            spacing: 16
-            topPadding: 12
-            bottomPadding: 24
-
-            // Nothing planned of the type on show.
-            AppCard {
-                objectName: "emptyState"
-                visible: screen.vm.tileCount === 0
-                Column {
-                    width: parent.width
-                    spacing: 8
-                    Text {
-                        textFormat: Text.PlainText
+                    Item {
+                        id: tilesArea
+                        objectName: "tilesArea"
                         width: parent.width
-                        text: screen.vm.empty.heading
-                        color: Theme.at.ink
-                        font: Theme.bodyFont(15, Font.Bold)
-                        wrapMode: Text.Wrap
+                        visible: grid.count > 0
+                        readonly property int rowCount: Math.ceil(grid.count / 3)
+                        height: rowCount * grid.cellHeight
+                        // Where the area's top lies in the page, and so which part of it is in view.
+                        readonly property real topInPage: {
+                            page.contentHeight; body.height
+                            return mapToItem(body, 0, 0).y
+                        }
+
+                        GridView {
+                            id: grid
+                            objectName: "tiles"
+                            width: parent.width
+                            // As tall as the page's view at most, moved along the area with the page.
+                            height: Math.min(page.height, tilesArea.height)
+                            y: Math.max(0, Math.min(tilesArea.height - height, page.contentY - tilesArea.topInPage))
+                            interactive: false
+                            // Its content shows the rows under the part of the area in view (also after
+                            // the view resets its position on a new model).
+                            function keepAligned() { if (contentY !== originY + y) contentY = originY + y }
+                            onYChanged: keepAligned()
+                            onOriginYChanged: keepAligned()
+                            onContentYChanged: keepAligned()
+                            onCountChanged: keepAligned()
+                            model: screen.vm.tiles
+                            reuseItems: true
+                            cacheBuffer: 400
+                            cellWidth: Math.floor(width / 3)
+                            cellHeight: cellWidth * 1.25
+                            keyNavigationEnabled: true
+                            highlightFollowsCurrentItem: false
+                            // The page scrolls to the tile the keyboard reaches.
+                            onCurrentIndexChanged: {
+                                if (currentIndex < 0) return
+                                const rowTop = tilesArea.topInPage + Math.floor(currentIndex / 3) * cellHeight
+                                if (rowTop < page.contentY)
+                                    page.contentY = rowTop
+                                else if (rowTop + cellHeight > page.contentY + page.height)
+                                    page.contentY = rowTop + cellHeight - page.height
+                            }
+                            delegate: SosyalTile {
+                                width: grid.cellWidth
+                                height: grid.cellHeight
+                                planning: screen.planning
+                            }
+                        }
                     }
-                    Text {
-                        textFormat: Text.PlainText
+
+                    // Nothing planned of the type on show.
+                    Column {
+                        objectName: "emptyState"
+                        visible: screen.vm.tileCount === 0
                         width: parent.width
-                        text: screen.vm.empty.line
-                        color: Theme.at.inkSoft
-                        font: Theme.bodyFont(14)
-                        wrapMode: Text.Wrap
-                    }
-                    PrimaryButton {
-                        objectName: "emptyAdd"
-                        iconGlyph: screen.vm.glyphs.add
-                        text: screen.vm.empty.button
-                        action: () => screen.planning.details.showAdd("", screen.vm.empty.story)
+                        spacing: 8
+                        Text {
+                            width: parent.width
+                            objectName: "emptyHeading"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            text: screen.vm.empty.heading
+                            color: Theme.at.ink
+                            font: Theme.bodyFont(15, Font.Bold)
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            width: parent.width
+                            objectName: "emptyLine"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            text: screen.vm.empty.line
+                            color: Theme.at.inkSoft
+                            font: Theme.bodyFont(14)
+                            wrapMode: Text.Wrap
+                        }
+                        PrimaryButton {
+                            objectName: "emptyAdd"
+                            iconGlyph: screen.vm.glyphs.add
+                            text: screen.vm.empty.button
+                            action: () => screen.planning.details.showAdd("", screen.vm.empty.story)
+                        }
                     }
                 }
             }
@@ -264,6 +312,9 @@ FocusScope {
                     Text {
                         textFormat: Text.PlainText
                         width: parent.width
+                        objectName: "notConnectedTitle"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: "Instagram henüz bağlı değil"
                         color: Theme.at.ink
                         font: Theme.bodyFont(15, Font.Bold)
@@ -271,6 +322,9 @@ FocusScope {
                     Text {
                         textFormat: Text.PlainText
                         width: parent.width
+                        objectName: "notConnectedLine"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: "Bağlayınca onayladıklarınız saatinde paylaşılır."
                         color: Theme.at.inkSoft
                         font: Theme.bodyFont(14)
@@ -310,6 +364,9 @@ FocusScope {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
+                    objectName: "channelsLine"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: "Aynı plan bu kanallara da uyarlanır."
                     color: Theme.at.inkSoft
                     font: Theme.bodyFont(14)
@@ -345,6 +402,9 @@ FocusScope {
                                 Text {
                                     textFormat: Text.PlainText
                                     width: parent.width
+                                    objectName: "channelName"
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     text: channelCard.channel.name
                                     color: Theme.at.ink
                                     font: Theme.bodyFont(15, Font.Bold)
@@ -353,6 +413,8 @@ FocusScope {
                                 Text {
                                     textFormat: Text.PlainText
                                     objectName: "channelLine"
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     width: parent.width
                                     text: channelCard.channel.line
                                     color: Theme.at.inkSoft

@@ -16,6 +16,16 @@ ModalPopup {
     y: parent ? parent.height - height : 0
     onAboutToShow: draft = vm.draft()
 
+    // A choice rebuilds the groups (a platform brings its formats); the choice just made keeps the
+    // focus in the new list, its ring shown when the keyboard made it.
+    property string chosen: ""
+    property int chosenReason: Qt.OtherFocusReason
+    function choose(choice, key, value) {
+        chosen = choice.objectName
+        chosenReason = choice.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
+        draft = vm.withChoice(draft, key, value)
+    }
+
     Item {
         anchors.fill: parent
         anchors.margins: 20
@@ -72,8 +82,13 @@ ModalPopup {
                                 checked: group.modelData.selected === modelData.value
                                 font: Theme.bodyFont(14)
                                 spacing: 10
-                                onToggled: sheet.draft = sheet.vm.withChoice(sheet.draft, group.modelData.key,
-                                                                             modelData.value)
+                                onToggled: sheet.choose(choice, group.modelData.key, modelData.value)
+                                Component.onCompleted: {
+                                    if (objectName === sheet.chosen) {
+                                        sheet.chosen = ""
+                                        forceActiveFocus(sheet.chosenReason)
+                                    }
+                                }
                                 indicator: Rectangle {
                                     x: choice.leftPadding
                                     anchors.verticalCenter: parent.verticalCenter

@@ -70,6 +70,9 @@ FocusScope {
             Text {
                 textFormat: Text.PlainText
                 width: top.width
+                objectName: "subtitle"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: screen.vm.subtitle
                 color: Theme.at.inkSoft
                 font: Theme.bodyFont(14)
@@ -149,6 +152,8 @@ FocusScope {
                     Text {
                         textFormat: Text.PlainText
                         objectName: "emptyText"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         text: screen.vm.emptyText
                         color: Theme.at.ink

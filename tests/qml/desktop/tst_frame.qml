@@ -192,6 +192,27 @@ Item {
             compare(Fixture.path, "/")
         }
 
+        function within(item, ancestor) {
+            for (let it = item; it; it = it.parent)
+                if (it === ancestor) return true
+            return false
+        }
+
+        // The control that had the keyboard goes with what the panel showed (the sign-in page, the
+        // consent notice, here the error state's retry): the tab now shown has the keyboard at once,
+        // so Return and Tab work without a click first.
+        function test_focusLandsOnTheShownScreen() {
+            Fixture.reach("bootFailed")
+            const frame = frameOf(1280)
+            let retry = null
+            tryVerify(() => (retry = findChild(frame, "retry")) !== null)
+            retry.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            let page = null
+            tryVerify(() => (page = findChild(frame, "branchPage0")) !== null && page.visible, 5000)
+            tryVerify(() => within(frame.Window.activeFocusItem, page), 5000)
+        }
+
         function test_accountMenu() {
             Fixture.reach("ready")
             const frame = frameOf(1280)

@@ -10,6 +10,8 @@ Item {
     height: 1400
 
     Component { id: home; HomeScreen { anchors.fill: parent; planning: Fixture.planning } }
+    // Shorter than the banner, the card and the week together.
+    Component { id: shortHome; HomeScreen { width: 900; height: 640; planning: Fixture.planning } }
 
     TestCase {
         name: "Home"
@@ -129,6 +131,140 @@ Item {
             tryVerify(() => (next = findChild(screen, "tb-propB")) !== null)
             verify(!next.asking)
             compare(findChild(next, "takeBack").visible, true)
+        }
+
+        // Approving on the card replaces its approve button with the take-back control, which takes
+        // the keyboard focus, whether the button or the screen's Return approved.
+        function test_approvingHandsTheFocusToTakeBack_data() {
+            return [{ tag: "approve button", button: true }, { tag: "Return on the screen", button: false }]
+        }
+        function test_approvingHandsTheFocusToTakeBack(data) {
+            const screen = cardWithProposals()
+            if (data.button)
+                findChild(screen, "approveHere").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            let control = null
+            tryVerify(() => (control = findChild(screen, "tb-propA")) !== null)
+            const takeBack = findChild(control, "takeBack")
+            tryVerify(() => takeBack.activeFocus)
+            keyClick(Qt.Key_Return)
+            verify(control.asking)
+        }
+
+        // The name a screen reader gives the nearest accessible item at or under `item`.
+        function accessibleName(item) {
+            if (item.Accessible.name.length > 0) return item.Accessible.name
+            for (let i = 0; i < item.children.length; ++i) {
+                const name = accessibleName(item.children[i])
+                if (name.length > 0) return name
+            }
+            return ""
+        }
+
+        // A speech-input user says what they see: the name holds the visible label.
+        function test_changeIsNamedByItsLabel() {
+            const screen = cardWithProposals()
+            const change = findChild(screen, "change")
+            compare(change.text, "Değiştir")
+            verify(accessibleName(change).startsWith("Değiştir"), accessibleName(change))
+            verify(accessibleName(change).indexOf(screen.vm.texts.changeShortcut) >= 0)
+        }
+
+        function within(item, ancestor) {
+            for (let it = item; it; it = it.parent)
+                if (it === ancestor) return true
+            return false
+        }
+        function namedAncestor(item) {
+            let it = item
+            while (it && it.objectName.length === 0) it = it.parent
+            return it ? it.objectName : ""
+        }
+        // The controls Tab visits from the top of the screen, by name, until it leaves the screen.
+        function tabOrder(screen) {
+            const names = []
+            let item = screen
+            for (let i = 0; i < 60; ++i) {
+                item = item.nextItemInFocusChain(true)
+                if (!item || !within(item, screen)) break
+                const name = namedAncestor(item)
+                if (names.indexOf(name) >= 0) break
+                names.push(name)
+            }
+            return names
+        }
+
+        // Shown after the sign-in or the consent, with the control that had the keyboard gone, the
+        // screen takes it on its first control.
+        function test_theFocusLandsOnTheFirstControl() {
+            const screen = cardWithProposals()
+            root.forceActiveFocus()
+            Elements.landFocusAfterNextFrame(screen)
+            tryVerify(() => findChild(screen, "igBanner").activeFocus)
+            verify(findChild(screen, "igBanner").visualFocus)
+        }
+
+        // Tab goes down the page as it is drawn: the banner, the card, the week, the day's rows, then
+        // the day's "İçerik ekle".
+        function test_tabFollowsThePage() {
+            const screen = cardWithProposals()
+            screen.vm.pickDay("2026-03-03")
+            tryVerify(() => findChild(screen, "row_evening") !== null)
+            waitForRendering(screen)
+            const week = []
+            for (let d = 2; d <= 8; ++d) week.push("tile_2026-03-0" + d)
+            const list = findChild(screen, "homeList")
+            const found = []
+            for (let i = 0; i < list.contentItem.children.length; ++i) {
+                const c = list.contentItem.children[i]
+                if (c.objectName.startsWith("row_") && c.visible) found.push(c)
+            }
+            const rows = []
+            for (const row of found.sort((a, b) => a.y - b.y)) {
+                rows.push(row.objectName)
+                // A waiting row's actions under its face come right after it.
+                if (!findChild(row, "rowActions").visible) continue
+                for (const action of ["rowApprove", "rowUnplan"])
+                    if (findChild(row, action).visible) rows.push(action)
+            }
+            compare(found.length, 3)
+            compare(tabOrder(screen), ["igBanner", "cardPreview", "approveHere", "change"]
+                                      .concat(week).concat(rows).concat(["dayAdd"]))
+        }
+
+        // The list opens at its top, the card's day and headline in view, also in a window too short
+        // for the banner, the card and the week together, and when the day's rows come after it.
+        function test_listOpensAtItsTop_data() {
+            return [{ tag: "rows at once", day: "2026-03-03", later: "" },
+                    { tag: "rows later", day: "2026-03-02", later: "2026-03-03" }]
+        }
+        function test_listOpensAtItsTop(data) {
+            Fixture.restart()
+            Fixture.addProposals()
+            Fixture.planning.home.pickDay(data.day)
+            const screen = createTemporaryObject(shortHome, root)
+            const list = findChild(screen, "homeList")
+            tryVerify(() => list.headerItem !== null)
+            waitForRendering(screen)
+            compare(list.contentY, list.originY)
+            if (data.later.length > 0) {
+                screen.vm.pickDay(data.later)
+                waitForRendering(screen)
+                compare(list.contentY, list.originY)
+            }
+        }
+
+        // The day list's header is a heading, and picking a day is announced.
+        function test_pickingADayIsAnnounced() {
+            const screen = cardWithProposals()
+            const title = findChild(screen, "dayTitle")
+            compare(title.Accessible.role, Accessible.Heading)
+            screen.vm.pickDay("2026-03-03")
+            const live = findChild(screen, "dayAnnouncer")
+            compare(live.Accessible.role, Accessible.AlertMessage)
+            compare(live.Accessible.name, screen.vm.dayLabel)
+            compare(title.Accessible.name, screen.vm.dayLabel)
+            verify(screen.vm.dayLabel.indexOf("onaylı") > 0, screen.vm.dayLabel)
         }
 
         function test_weekTilesFollowTheTextSize_data() {

@@ -58,6 +58,30 @@ Item {
             tryCompare(button, "text", "Bağlanıyor…")
         }
 
+        // What a sighted user reads on the page, a screen reader reads too: each line is text with
+        // its own words as its name.
+        function test_linesAreReadable() {
+            Fixture.reach("signedOut")
+            const page = createTemporaryObject(signInPage, root)
+            const lines = []
+            for (const name of ["productName", "welcome", "legalNotice"])
+                lines.push(find(page, name))
+            const features = []
+            const collect = item => {
+                if (item.objectName === "feature") features.push(item)
+                for (let i = 0; i < item.children.length; ++i) collect(item.children[i])
+            }
+            collect(page.contentItem)
+            compare(features.length, 3)
+            for (const line of lines.concat(features)) {
+                compare(line.Accessible.role, Accessible.StaticText, line.objectName)
+                verify(line.Accessible.name.length > 0, line.objectName)
+            }
+            compare(find(page, "productName").Accessible.name, "Quorvanel Radari Devid")
+            compare(find(page, "legalNotice").Accessible.name, find(page, "legalNotice").text)
+            compare(features[0].Accessible.name, "Instagram, Facebook ve Google tek panelde.")
+        }
+
         function test_inviteOnly() {
             Fixture.reach("inviteOnly")
             const page = createTemporaryObject(signInPage, root)
@@ -78,6 +102,13 @@ Item {
             // Busy with the acceptance until the service answers.
             verify(!accept.enabled)
             tryVerify(() => accept.enabled, 3000)
+        }
+
+        function test_textIsReadable() {
+            Fixture.reach("consent")
+            const text = findChild(createTemporaryObject(consentPage, root), "consentText")
+            compare(text.Accessible.role, Accessible.StaticText)
+            compare(text.Accessible.name, text.text)
         }
 
         function test_typographicApostrophes() {

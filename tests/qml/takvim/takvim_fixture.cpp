@@ -35,11 +35,17 @@ TakvimFixture::TakvimFixture()
 
 TakvimFixture::~TakvimFixture() {
     _planning.reset();
+    _sosyal.reset();
+    _connections.reset();
+    _connect.reset();
     _s.reset();
 }
 
 void TakvimFixture::restart() {
     _planning.reset();
+    _sosyal.reset();
+    _connections.reset();
+    _connect.reset();
     _s = std::make_unique<ServiceStack>(
         TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
         StackTiming{.timeout = 2000ms, .mediaTimeout = 100ms});
@@ -97,6 +103,11 @@ void TakvimFixture::restart() {
         _studioPages << path;
         co_return;
     });
+    _connect = std::make_unique<ConnectViewModel>(_s->plan, _s->connections, QStringLiteral("quorvanel"));
+    _connections = std::make_unique<ConnectionsModel>(*_connect);
+    _sosyal = std::make_unique<SosyalViewModel>(_s->plan, *_connections, [] {});
+    _planning->setConnections(_connections.get());
+    _planning->setSosyal(_sosyal.get());
     Q_EMIT reset();
 }
 
@@ -119,6 +130,16 @@ QString TakvimFixture::addTaggedItem() {
     _s->service.lists["plan"].push_back(item);
     wait(_s->plan.refresh());
     return QString::fromStdString(tagged);
+}
+
+void TakvimFixture::addSocialPosts(int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string day = QDate(2026, 3, 2).addDays(i).toString(Qt::ISODate).toStdString();
+        _s->service.lists["sosyal"].push_back(
+            titled(makeItem("social" + std::to_string(i), ItemType::post, day, "12:00"),
+                   "Paylaşım " + std::to_string(i), true));
+    }
+    wait(_s->plan.refresh());
 }
 
 void TakvimFixture::makeQuiet() {

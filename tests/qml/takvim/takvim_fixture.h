@@ -8,7 +8,10 @@
 #include "service_stack.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
+#include "ui/hesaplar/connect_view_model.h"
+#include "ui/hesaplar/connections_model.h"
 #include "ui/sheets/planning_screens.h"
+#include "ui/sosyal/sosyal_view_model.h"
 
 #include <QObject>
 #include <QStringList>
@@ -42,6 +45,8 @@ public:
     // asks for no sales (nothing but memorials may be proposed; the plan starts afresh).
     Q_INVOKABLE void addProposals();
     Q_INVOKABLE void makeQuiet();
+    // `count` approved social posts ("social0", …), one a day from the fixed day on.
+    Q_INVOKABLE void addSocialPosts(int count);
     // "tagged", approved for the fixed day at 12:00: its title, kicker, sub and caption carry tags and an
     // image on the loopback service (answered with "not found"). Answers the text.
     Q_INVOKABLE QString addTaggedItem();
@@ -63,4 +68,8 @@ private:
     bool _quietMonday = false;
     std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<PlanningScreens> _planning;
+    // The accounts screen and the social tab over the same plan.
+    std::unique_ptr<ConnectViewModel> _connect;
+    std::unique_ptr<ConnectionsModel> _connections;
+    std::unique_ptr<SosyalViewModel> _sosyal;
 };

@@ -113,6 +113,31 @@ Item {
             compare(control(screen, "countLine").text, "2 içerik")
         }
 
+        // A choice rebuilds the groups; the choice made keeps the focus, whether it only changed the
+        // draft or brought a new group.
+        function test_aChoiceKeepsTheFocus_data() {
+            return [
+                { tag: "status", choice: "choice_status_ready", brings: "" },
+                { tag: "platform brings its formats", choice: "choice_platform_instagram", brings: "choice_format_ig-app" },
+            ]
+        }
+        function test_aChoiceKeepsTheFocus(data) {
+            const screen = open()
+            mouseClick(control(screen, "shelfButton"))
+            mouseClick(control(screen, "filterButton"))
+            const sheet = control(screen, "filterSheet")
+            tryCompare(sheet, "opened", true)
+            const before = findChild(sheet.contentItem, data.choice)
+            before.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            const after = findChild(sheet.contentItem, data.choice)
+            verify(after.checked)
+            verify(after.activeFocus)
+            verify(after.visualFocus)
+            if (data.brings.length > 0)
+                verify(findChild(sheet.contentItem, data.brings) !== null)
+        }
+
         function tileOf(grid, itemId) {
             for (let i = 0; i < grid.count; ++i) {
                 const tile = grid.itemAtIndex(i)

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as B
 import Quorvanel
 
 // Centred loading indicator: the spinner alone, or with reduced motion the text with an ellipsis.
-// Either way announced when it appears, by its text ("Yükleniyor" without one).
+// Either way announced when it appears, always as "Yükleniyor": the text only shows.
 Item {
     id: root
     property string text
@@ -11,7 +11,7 @@ Item {
     implicitWidth: 200
     implicitHeight: 120
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: Elements.loadingName(root.text)
+    Accessible.name: Elements.loadingLabel
 
     readonly property bool spinning: Theme.motion > 0
 

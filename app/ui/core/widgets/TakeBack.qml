@@ -14,6 +14,9 @@ Column {
     property bool centered: false
     spacing: 8
 
+    // Gives "Geri al" the keyboard focus once it is drawn (the control has just appeared).
+    function focusTakeBack() { Elements.focusAfterNextFrame(takeBackButton) }
+
     function setAsking(value) {
         asking = value
         if (typeof askingCallback === "function") askingCallback(value)

@@ -60,10 +60,6 @@ QString Elements::loadingText(const QString& text) const {
     return text + QStringLiteral("…");
 }
 
-QString Elements::loadingName(const QString& text) const {
-    return text.isEmpty() ? loadingLabel() : text;
-}
-
 QString Elements::errorText(const QString& failureCode) const {
     return errorMessageTr(failureCode);
 }
@@ -91,6 +87,52 @@ QString Elements::typeWord(const PlanItem& item) const {
 
 QString Elements::statusWord(const PlanItem& item) const {
     return PlanViewModel::statusWord(item.item());
+}
+
+namespace {
+// True when `item` is `ancestor` or lies inside it.
+bool within(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item; item = item->parentItem())
+        if (item == ancestor)
+            return true;
+    return false;
+}
+
+// A control Tab can reach, shown and enabled: the focus is somewhere a key can act on.
+bool onControl(const QQuickItem* item) {
+    return item && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
+}
+} // namespace
+
+void Elements::landFocusAfterNextFrame(QQuickItem* screen) const {
+    if (!screen || !screen->window())
+        return;
+    const QPointer<QQuickItem> target = screen;
+    QQuickWindow* window = screen->window();
+    connect(
+        window, &QQuickWindow::frameSwapped, screen,
+        [target, window] {
+            if (!target || !target->isVisible() || onControl(window->activeFocusItem()))
+                return;
+            target->forceActiveFocus(Qt::OtherFocusReason);
+            if (onControl(window->activeFocusItem()))
+                return;
+            QQuickItem* first = target->nextItemInFocusChain(true);
+            if (first && first != target && within(first, target))
+                first->forceActiveFocus(Qt::TabFocusReason);
+        },
+        Qt::SingleShotConnection);
+    window->update();
+}
+
+void Elements::keepFirstAndLast(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const {
+    if (!parent)
+        return;
+    const QList<QQuickItem*> children = parent->childItems();
+    if (first && first->parentItem() == parent && children.constFirst() != first)
+        first->stackBefore(children.constFirst());
+    if (last && last->parentItem() == parent && children.constLast() != last)
+        last->stackAfter(children.constLast());
 }
 
 void Elements::focusAfterNextFrame(QQuickItem* item) const {

@@ -36,7 +36,7 @@ public:
     static Elements* create(QQmlEngine*, QJSEngine*);
 
     QString serviceOrigin() const { return _serviceOrigin; }
-    // What assistive technology hears for a loading state without a text of its own.
+    // What assistive technology hears for every loading state, whatever it shows.
     static QString loadingLabel() { return QStringLiteral("Yükleniyor"); }
     static QString checkIcon();
     static QString checkCircleIcon();
@@ -55,8 +55,6 @@ public:
 
     // The loading text shown instead of a spinner when motion is reduced.
     Q_INVOKABLE QString loadingText(const QString& text) const;
-    // The name a loading state is announced by: its text, drawn or not.
-    Q_INVOKABLE QString loadingName(const QString& text) const;
     // The Turkish message of a failure code.
     Q_INVOKABLE QString errorText(const QString& failureCode) const;
 
@@ -71,6 +69,12 @@ public:
 
     // Moves the keyboard focus to `item` right after the window shows its next frame.
     Q_INVOKABLE void focusAfterNextFrame(QQuickItem* item) const;
+    // After the next frame, when the keyboard focus is on no control (the one it was on went with the
+    // screen before), gives it to `screen`: to the control the screen chose, else its first control.
+    Q_INVOKABLE void landFocusAfterNextFrame(QQuickItem* screen) const;
+    // Puts `first` before and `last` after the other children of `parent` (either may be null): Tab
+    // and screen readers follow the children's order.
+    Q_INVOKABLE void keepFirstAndLast(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const;
 
 private:
     QString _serviceOrigin;
