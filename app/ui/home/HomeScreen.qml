@@ -61,6 +61,7 @@ FocusScope {
     // The day list's header read out whenever it changes (a day picked, its counts moved).
     Text {
         objectName: "dayAnnouncer"
+        textFormat: Text.PlainText
         visible: false
         text: screen.vm.dayLabel
         Accessible.role: Accessible.AlertMessage

@@ -273,6 +273,7 @@ FocusScope {
                         width: parent.width
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             objectName: "emptyHeading"
                             Accessible.role: Accessible.StaticText
@@ -283,6 +284,7 @@ FocusScope {
                             wrapMode: Text.Wrap
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             objectName: "emptyLine"
                             Accessible.role: Accessible.StaticText
