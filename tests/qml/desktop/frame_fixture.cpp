@@ -16,13 +16,17 @@ FrameFixture::~FrameFixture() {
 }
 
 void FrameFixture::_make() {
-    _planning.reset();
-    _t = std::make_unique<ShellStack>();
-    _t->s.service.lists["library"] = {
+    auto stack = std::make_unique<ShellStack>();
+    stack->s.service.lists["library"] = {
         makeItem("draft1", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft)};
-    _planning = std::make_unique<PlanningScreens>(
-        _t->s.plan, [this](QString path) { return openWebPage(*_t->router, std::move(path)); });
+    auto planning = std::make_unique<PlanningScreens>(
+        stack->s.plan, [this](QString path) { return openWebPage(*_t->router, std::move(path)); });
+    // The screens move to the new ones before the old go, so no binding ever reads a null.
+    std::swap(_t, stack);
+    std::swap(_planning, planning);
     _follow();
+    Q_EMIT reset();
+    Q_EMIT routed();
 }
 
 EmbeddedWebScreenModel* FrameFixture::webScreen(QObject* owner) {
@@ -46,8 +50,6 @@ void FrameFixture::_follow() {
 
 void FrameFixture::reach(const QString& state) {
     _make();
-    Q_EMIT reset();
-    Q_EMIT routed();
     if (state == u"signedOut") {
         wait(_t->s.auth.restore());
         return;
