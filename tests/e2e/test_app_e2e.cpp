@@ -167,15 +167,15 @@ private Q_SLOTS:
         QCOMPARE(card(), (QStringList{slot, itemId, QStringLiteral("approved"), QStringLiteral("13")}));
         screenshot(_screenshots, QStringLiteral("home-2-countdown-") + theme);
 
-        // Asking holds the countdown; confirming takes the approval back. "Geri al" stands where
-        // "Onayla" was, just before the list that took the focus when "Onayla" went.
+        // Asking holds the countdown; confirming takes the approval back. "Geri al" took the focus
+        // when it replaced "Onayla": a step back and forth with the keyboard comes back to it.
         app.skipPending();
-        QString focused;
-        for (int i = 0; i < 6 && focused != u"takeBack"; ++i) {
-            press(QStringLiteral("shift+Tab"));
-            focused = app.nextLine(QStringLiteral("quorvanel.app: focus "), 1500);
-        }
-        QVERIFY2(focused == u"takeBack", qPrintable(app.output().right(3000)));
+        press(QStringLiteral("shift+Tab"));
+        QVERIFY2(!app.nextLine(QStringLiteral("quorvanel.app: focus "), 1500).isEmpty(),
+                 qPrintable(app.output().right(3000)));
+        press(QStringLiteral("Tab"));
+        QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: focus "), 1500) == u"takeBack",
+                 qPrintable(app.output().right(3000)));
         press(QStringLiteral("Return"));
         QVERIFY2(app.nextLine(QStringLiteral("quorvanel.app: focus ")) == u"confirm",
                  qPrintable(app.output()));
