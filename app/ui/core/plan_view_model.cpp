@@ -57,6 +57,7 @@ QCoro::Task<> PlanViewModel::open(Workspace workspace) {
     _workspaceName = qs(workspace.name);
     _sectorId = qs(workspace.sectorId);
     _workspace = std::move(workspace);
+    ++_generation;
     _phase = LoadPhase::loading;
     _failure.reset();
     if (replacing) {
@@ -71,6 +72,7 @@ QCoro::Task<> PlanViewModel::refresh() {
     if (!_workspaceId)
         co_return;
     const QString ws = *_workspaceId;
+    const std::uint64_t generation = _generation;
     std::exception_ptr first;
     // All ten start now and run side by side; each is awaited below.
     auto plan = settle(_plans.items(ws, ItemList::plan), first);
@@ -94,6 +96,9 @@ QCoro::Task<> PlanViewModel::refresh() {
     auto platformList = co_await std::move(platforms);
     auto cardList = co_await std::move(cards);
     auto brandBundle = co_await std::move(brand);
+    // Signed out, or another workspace opened meanwhile: this plan is no one's on screen.
+    if (generation != _generation)
+        co_return;
 
     if (first) {
         try {
@@ -128,6 +133,7 @@ QCoro::Task<> PlanViewModel::refresh() {
 
 void PlanViewModel::clear() {
     _workspaceId.reset();
+    ++_generation;
     _planItems = {};
     _libraryItems = {};
     _vitrinItems = {};
@@ -398,21 +404,24 @@ QCoro::Task<std::optional<Item>> PlanViewModel::approve(Item item, std::optional
                                                         std::optional<QString> time,
                                                         std::optional<QString> until, ApproveBodyVia via) {
     const QString id = qs(item.id);
-    return _run<Item>(id, [=, this](QString ws) -> QCoro::Task<Item> {
-        const EventResult result = co_await _plans.approve(ws, id, date, time, until, via);
+    return _run<Item>(id, [=, this](Opening at) -> QCoro::Task<Item> {
+        const EventResult result = co_await _plans.approve(at.ws, id, date, time, until, via);
+        if (!_stillOpen(at))
+            co_return result.item;
         co_await refresh();
         const Item approved = result.item;
         const std::int64_t eventId = result.eventId;
         const QString when = rel(qs(approved.date)) + u' ' + qs(approved.time);
         const QString sharing = connected() ? QStringLiteral("Zamanı gelince paylaşılır.")
                                             : QStringLiteral("Hesabınızı bağlayınca paylaşılır.");
-        _toast(QStringLiteral("Onaylandı: ") + when + QStringLiteral(". ") + sharing,
+        _toast(at, QStringLiteral("Onaylandı: ") + when + QStringLiteral(". ") + sharing,
                QStringLiteral("Geri al"), [this, approved, eventId] {
                    detach([](PlanViewModel* self, Item undone, std::int64_t event) -> QCoro::Task<> {
                        co_await self->unapprove(std::move(undone), event);
                    }(this, approved, eventId));
                });
-        _render.enqueue(ws, approved);
+        if (_stillOpen(at))
+            _render.enqueue(at.ws, approved);
         co_return approved;
     });
 }
@@ -434,10 +443,12 @@ QCoro::Task<std::optional<Item>> PlanViewModel::approveNext(Item item) {
 
 QCoro::Task<std::optional<bool>>
 PlanViewModel::_itemAction(const Item& item, std::function<QCoro::Task<>(QString ws)> call, QString done) {
-    return _run<bool>(qs(item.id), [this, call, done](QString ws) -> QCoro::Task<bool> {
-        co_await call(ws);
+    return _run<bool>(qs(item.id), [this, call, done](Opening at) -> QCoro::Task<bool> {
+        co_await call(at.ws);
+        if (!_stillOpen(at))
+            co_return true;
         co_await refresh();
-        _toast(done);
+        _toast(at, done);
         co_return true;
     });
 }
@@ -466,31 +477,34 @@ QCoro::Task<std::optional<bool>> PlanViewModel::toDraft(Item item) {
 QCoro::Task<std::optional<bool>> PlanViewModel::toLibrary(Item item) {
     const QString id = qs(item.id);
     // The caller reloads; no toast.
-    return _run<bool>(id, [this, id](QString ws) -> QCoro::Task<bool> {
-        co_await _plans.toLibrary(ws, id);
+    return _run<bool>(id, [this, id](Opening at) -> QCoro::Task<bool> {
+        co_await _plans.toLibrary(at.ws, id);
         co_return true;
     });
 }
 
 QCoro::Task<std::optional<QString>> PlanViewModel::add(QString kind, std::optional<QString> day) {
-    return _run<QString>(QStringLiteral("add"), [this, kind, day](QString ws) -> QCoro::Task<QString> {
-        const QString id = co_await _plans.add(ws, kind, day);
-        co_await refresh();
+    return _run<QString>(QStringLiteral("add"), [this, kind, day](Opening at) -> QCoro::Task<QString> {
+        const QString id = co_await _plans.add(at.ws, kind, day);
+        if (_stillOpen(at))
+            co_await refresh();
         co_return id;
     });
 }
 
 QCoro::Task<std::optional<bool>> PlanViewModel::toggleDay(QString day) {
-    return _run<bool>(QStringLiteral("day:") + day, [this, day](QString ws) -> QCoro::Task<bool> {
+    return _run<bool>(QStringLiteral("day:") + day, [this, day](Opening at) -> QCoro::Task<bool> {
         const bool wasLocked = isOff(day);
         if (wasLocked)
-            co_await _plans.unlockDay(ws, day);
+            co_await _plans.unlockDay(at.ws, day);
         else
-            co_await _plans.lockDay(ws, day);
+            co_await _plans.lockDay(at.ws, day);
+        if (!_stillOpen(at))
+            co_return true;
         co_await refresh();
-        _toast(capital(fmtLong(day)) + (wasLocked
-                                            ? QStringLiteral(" açıldı.")
-                                            : QStringLiteral(" kilitlendi; bu güne içerik önerilmez.")));
+        _toast(at, capital(fmtLong(day)) + (wasLocked
+                                                ? QStringLiteral(" açıldı.")
+                                                : QStringLiteral(" kilitlendi; bu güne içerik önerilmez.")));
         co_return true;
     });
 }

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -128,10 +129,26 @@ Q_SIGNALS:
     void picturesChanged();
 
 private:
+    // One opening of a workspace: an action's answer that comes back after sign-out or after another
+    // workspace (or another user) took its place belongs to no one on screen.
+    struct Opening {
+        QString ws;
+        std::uint64_t generation = 0;
+    };
+    bool _stillOpen(const Opening& opening) const {
+        return _workspaceId && *_workspaceId == opening.ws && _generation == opening.generation;
+    }
+
     template <class T>
-    QCoro::Task<std::optional<T>> _run(QString key, std::function<QCoro::Task<T>(QString ws)> work);
+    QCoro::Task<std::optional<T>> _run(QString key, std::function<QCoro::Task<T>(Opening at)> work);
     void _toast(QString text, std::optional<QString> actionLabel = std::nullopt,
                 std::function<void()> action = nullptr);
+    // A toast of an action: only while the workspace it was started in is still open.
+    void _toast(const Opening& at, QString text, std::optional<QString> actionLabel = std::nullopt,
+                std::function<void()> action = nullptr) {
+        if (_stillOpen(at))
+            _toast(std::move(text), std::move(actionLabel), std::move(action));
+    }
     QCoro::Task<std::optional<bool>> _itemAction(const Item& item,
                                                  std::function<QCoro::Task<>(QString ws)> call, QString done);
 
@@ -141,6 +158,8 @@ private:
     RenderQueue& _render;
 
     std::optional<QString> _workspaceId;
+    // Counts the openings and closings of workspaces.
+    std::uint64_t _generation = 0;
     QString _sectorId = QStringLiteral("other");
     QString _workspaceName;
     std::optional<Workspace> _workspace;
@@ -172,15 +191,15 @@ private:
 
 template <class T>
 QCoro::Task<std::optional<T>> PlanViewModel::_run(QString key,
-                                                  std::function<QCoro::Task<T>(QString ws)> work) {
+                                                  std::function<QCoro::Task<T>(Opening at)> work) {
     if (!_workspaceId || _busy.contains(key))
         co_return std::nullopt;
-    const QString ws = *_workspaceId;
+    const Opening at{*_workspaceId, _generation};
     _busy.insert(key);
     Q_EMIT changed();
     std::optional<ApiFailure> failed;
     try {
-        T value = co_await work(ws);
+        T value = co_await work(at);
         _busy.remove(key);
         Q_EMIT changed();
         co_return value;
@@ -191,11 +210,12 @@ QCoro::Task<std::optional<T>> PlanViewModel::_run(QString key,
         Q_EMIT changed();
         throw;
     }
-    _toast(failed->message());
+    _toast(at, failed->message());
     const Reaction reaction = failed->reaction();
     std::exception_ptr reloadError;
     try {
-        if (reaction != Reaction::explain && reaction != Reaction::signIn && reaction != Reaction::inviteOnly)
+        if (reaction != Reaction::explain && reaction != Reaction::signIn &&
+            reaction != Reaction::inviteOnly && _stillOpen(at))
             co_await refresh();
     } catch (...) {
         reloadError = std::current_exception();

@@ -246,6 +246,43 @@ private Q_SLOTS:
         QTRY_COMPARE(toastText(_s->plan), QStringLiteral("Onay geri alındı; içerik planda onay bekliyor."));
     }
 
+    void answersForAWorkspaceNoLongerOpenSayNothing_data() {
+        QTest::addColumn<bool>("signOut"); // or another workspace in its place
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("approved, then signed out") << true << false;
+        QTest::newRow("approved, then another workspace") << false << false;
+        QTest::newRow("refused, then signed out") << true << true;
+    }
+    // An answer that comes back after the user left: no toast with a take-back that would act in the
+    // next user's workspace, no picture job, no plan of the one before.
+    void answersForAWorkspaceNoLongerOpenSayNothing() {
+        QFETCH(bool, signOut);
+        QFETCH(bool, fails);
+        openCafe();
+        Item item = *_s->plan.byId(QStringLiteral("late"));
+        Item approved = item;
+        approved.done = true;
+        _s->service.failNext(
+            "/approve",
+            (fails ? ScriptedAnswer::error(409, "slot_taken")
+                   : ScriptedAnswer::json(
+                         200, QByteArray::fromStdString(wire::toJson(EventResult{7, approved}).dump())))
+                .after(300ms));
+        auto answer = _s->plan.approve(item);
+        Workspace other = cafe();
+        other.id = "w2";
+        if (signOut)
+            _s->plan.clear();
+        else
+            wait(_s->plan.open(other));
+        const size_t reads = listReads();
+        wait(std::move(answer));
+        QVERIFY(!_s->plan.toast().value());
+        QCOMPARE(listReads(), reads);
+        QVERIFY(!_s->render.isPumping() && _s->render.failures().empty());
+        QCOMPARE(_s->plan.phase(), signOut ? LoadPhase::loading : LoadPhase::ready);
+    }
+
     void connectedAccountsShareWhenTheTimeComes() {
         ConnectionCard card{};
         card.provider = ConnectionCardProvider::instagram;
