@@ -10,6 +10,9 @@ Item {
     required property bool shellAlive
     // Changes with every page pushed or popped.
     property int pageKey: 0
+    // The key as it is now, read from its source: a binding of `pageKey` may still be on its way when
+    // a page is made.
+    property var currentPageKey: () => pages.pageKey
     required property ShellModel shell
     property SignInViewModel signIn: null
     // Closes a page of its own.
@@ -81,13 +84,17 @@ Item {
         Loader {
             id: webLoader
             property int key: pages.pageKey
+            property int madeFor: -1
             onKeyChanged: {
+                if (webLoader.key === webLoader.madeFor)
+                    return
                 webLoader.active = false
                 webLoader.active = true
             }
             sourceComponent: Item {
                 id: webHolder
                 Component.onCompleted: {
+                    webLoader.madeFor = pages.currentPageKey()
                     WindowPopups.closeAll(webHolder)
                     const model = pages.webScreen(webHolder)
                     if (model)

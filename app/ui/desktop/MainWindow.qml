@@ -40,6 +40,7 @@ Window {
                         page: window.root.page
                         shellAlive: window.root.shellAlive
                         pageKey: window.root.pageKey
+                        currentPageKey: () => window.root.pageKey
                         shell: window.root.shell
                         signIn: window.root.signIn
                         back: () => window.root.back()

@@ -24,12 +24,14 @@ void FrameFixture::_make() {
     // The screens move to the new ones before the old go, so no binding ever reads a null.
     std::swap(_t, stack);
     std::swap(_planning, planning);
+    _screensMade = 0;
     _follow();
     Q_EMIT reset();
     Q_EMIT routed();
 }
 
 EmbeddedWebScreenModel* FrameFixture::webScreen(QObject* owner) {
+    ++_screensMade;
     Router& router = *_t->router;
     const QString next =
         queryValueOf(router.location(), QStringLiteral("next")).value_or(QStringLiteral("/"));

@@ -25,6 +25,7 @@ class FrameFixture : public QObject {
     Q_PROPERTY(bool shellAlive READ shellAlive NOTIFY routed)
     Q_PROPERTY(int pageKey READ pageKey NOTIFY routed)
     Q_PROPERTY(PlanningScreens* planning READ planning NOTIFY reset)
+    Q_PROPERTY(int screensMade READ screensMade)
     Q_PROPERTY(QString lastWindowCall READ lastWindowCall)
 
 public:
@@ -41,6 +42,8 @@ public:
     PlanningScreens* planning() const { return _planning.get(); }
     // The embedded page now shown, over a fake engine; as the application makes it.
     Q_INVOKABLE EmbeddedWebScreenModel* webScreen(QObject* owner);
+    // Embedded screens made since the last `reach`.
+    int screensMade() const { return _screensMade; }
     Q_INVOKABLE void push(const QString& location) { _t->router->push(location); }
     Q_INVOKABLE void pop() { _t->router->pop(); }
     QString lastWindowCall() const { return _t->control.calls.value(_t->control.calls.size() - 1); }
@@ -68,4 +71,5 @@ private:
     SigningOutPages _signingOut;
     std::unique_ptr<ShellStack> _t;
     std::unique_ptr<PlanningScreens> _planning;
+    int _screensMade = 0;
 };

@@ -28,6 +28,7 @@ Item {
                 page: Fixture.page
                 shellAlive: Fixture.shellAlive
                 pageKey: Fixture.pageKey
+                currentPageKey: () => Fixture.pageKey
                 shell: Fixture.shell
                 back: () => Fixture.pop()
                 webScreen: owner => Fixture.webScreen(owner)
@@ -243,6 +244,7 @@ Item {
             tryCompare(Fixture, "page", "web")
             const page = findChild(frame, "webPage")
             verify(page)
+            compare(Fixture.screensMade, 1)
             compare(WindowPopups.openCount(frame), 0)
             tryVerify(() => page.activeFocus)
         }
