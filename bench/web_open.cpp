@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     ThemeContext::install(&theme);
     Elements::install(&elements);
     FakeBrowser browser;
-    WebView2Engine engine(QStringLiteral("bench"), browser, QUrl());
+    WebView2Engine engine(WebSession::pages, QStringLiteral("bench"), browser, QUrl());
 
     QQmlEngine qml;
     qml.addImportPath(QStringLiteral("qrc:/"));

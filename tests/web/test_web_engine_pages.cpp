@@ -37,7 +37,7 @@ class TestWebEnginePages : public QObject {
 
     LoopbackServer _server;
     FakeBrowser _browser;
-    WebView2Engine _engine{QStringLiteral("test"), _browser, QUrl()};
+    WebView2Engine _engine{WebSession::pages, QStringLiteral("test"), _browser, QUrl()};
     QQmlEngine _qml;
     std::unique_ptr<QQuickView> _view;
     std::unique_ptr<QObject> _page;

@@ -124,10 +124,13 @@ QQuickWindow* MainWindow::open() {
     _control = std::make_unique<QWindowControl>(*window);
     _setup = QCoro::waitFor(DesktopSetup::start(*_control));
     _frame = std::make_unique<DesktopFrameModel>(*_setup->window, _dependencies.router());
-    _web = std::make_unique<WebView2Engine>(_setup->runtimeVersion, _dependencies.browser,
+    _web = std::make_unique<WebView2Engine>(WebSession::pages, _setup->runtimeVersion, _dependencies.browser,
                                             QUrl(_dependencies.settings.webRuntimeDownload));
+    _renderWeb =
+        std::make_unique<WebView2Engine>(WebSession::render, _setup->runtimeVersion, _dependencies.browser,
+                                         QUrl(_dependencies.settings.webRuntimeDownload));
     _root.setWebEngine(_web.get());
-    _renderHost = std::make_unique<RenderHostModel>(_dependencies.render, *_web);
+    _renderHost = std::make_unique<RenderHostModel>(_dependencies.render, *_renderWeb);
     window->setProperty("renderHost", QVariant::fromValue(_renderHost.get()));
     window->setProperty("frame", QVariant::fromValue(_frame.get()));
     return window;

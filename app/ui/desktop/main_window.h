@@ -45,7 +45,9 @@ private:
     std::unique_ptr<QWindowControl> _control;
     std::optional<DesktopSetup> _setup;
     std::unique_ptr<DesktopFrameModel> _frame;
+    // The visible pages' web session, and the hidden render page's own.
     std::unique_ptr<WebView2Engine> _web;
+    std::unique_ptr<WebView2Engine> _renderWeb;
     std::unique_ptr<RenderHostModel> _renderHost;
     std::unique_ptr<QQmlApplicationEngine> _engine;
 };

@@ -5,10 +5,13 @@ import Quorvanel
 
 // One page in Qt WebEngine, driven by its WebView2Page: every event goes there, and the page decides.
 // Loaded by address (see WebPageView), so the engine's libraries load with the first page and never
-// with the application. Every view uses the shared default profile.
+// with the application. The view lives in its web session's profile (the visible pages' or the
+// render page's), set before anything loads.
 WebEngineView {
     id: view
     required property WebView2Page webPage
+
+    profile: webPage && webPage.profile ? webPage.profile : WebEngine.defaultProfile
 
     WebChannel { id: bridge }
 

@@ -9,12 +9,17 @@ Item {
     required property RenderHostModel model
     default property alias content: frame.data
 
-    WebPageView {
-        objectName: "renderPage"
+    // The cut keeps the page's whole subtree, web document included, away from screen readers.
+    AccessibilityCut {
         anchors.fill: parent
-        element: host.model.page
         enabled: false
-        Accessible.ignored: true
+        Accessible.role: Accessible.NoRole
+
+        WebPageView {
+            objectName: "renderPage"
+            anchors.fill: parent
+            element: host.model.page
+        }
     }
 
     Rectangle {

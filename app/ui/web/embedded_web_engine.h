@@ -40,7 +40,8 @@ struct WebPageHooks {
     std::function<void()> onLoadFailed;
 };
 
-// Builds the pages of the application and holds their shared web session.
+// Builds pages in one web session and ends that session. The visible pages share one engine; the
+// hidden render page has an engine of its own, so ending a render job never signs a visible page out.
 class EmbeddedWebEngine {
 public:
     virtual ~EmbeddedWebEngine() = default;
@@ -48,6 +49,6 @@ public:
     // The element that shows the page: a `WebView2Page`, or a `WebView2MissingModel` when there is
     // no web runtime on this computer.
     virtual std::unique_ptr<QObject> buildView(WebPageHooks hooks) = 0;
-    // Deletes every cookie of the shared session. Never fails.
+    // Deletes every cookie of this engine's session, and of no other. Never fails.
     virtual QCoro::Task<> clearSession() = 0;
 };

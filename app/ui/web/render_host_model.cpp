@@ -3,6 +3,72 @@
 #include "data/services/embedded_web.h"
 #include "embedded_web_session.h"
 
+#include <QAccessibleObject>
+#include <QQuickWindow>
+
+namespace {
+
+int portOf(const QUrl& address) {
+    const QString scheme = address.scheme();
+    return address.port(scheme == u"https" ? 443 : scheme == u"http" ? 80 : -1);
+}
+
+// Scheme, host and port, each one: a host alone would let the page over to another port or scheme
+// of the same computer.
+bool sameOrigin(const QUrl& target, const QUrl& origin) {
+    return target.isValid() && !target.host().isEmpty() && target.scheme() == origin.scheme() &&
+           target.host() == origin.host() && portOf(target) == portOf(origin);
+}
+
+// A leaf that says nothing and is not shown: what a screen reader meets instead of the subtree.
+class CutInterface final : public QAccessibleObject {
+public:
+    explicit CutInterface(AccessibilityCut* cut)
+        : QAccessibleObject(cut) {}
+
+    QAccessibleInterface* parent() const override {
+        auto* cut = static_cast<AccessibilityCut*>(object());
+        // The nearest item in the tree above, or the window once the content item is reached.
+        for (QQuickItem* item = cut->parentItem(); item; item = item->parentItem()) {
+            if (cut->window() && item == cut->window()->contentItem())
+                break;
+            if (QAccessibleInterface* found = QAccessible::queryAccessibleInterface(item))
+                return found;
+        }
+        return QAccessible::queryAccessibleInterface(cut->window());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        state.disabled = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+};
+
+QAccessibleInterface* cutFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(AccessibilityCut::staticMetaObject.className()))
+        if (auto* cut = qobject_cast<AccessibilityCut*>(object))
+            return new CutInterface(cut);
+    return nullptr;
+}
+
+} // namespace
+
+AccessibilityCut::AccessibilityCut(QQuickItem* parent)
+    : QQuickItem(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(cutFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 RenderHostModel::RenderHostModel(RenderQueue& queue, EmbeddedWebEngine& engine, QObject* parent)
     : QObject(parent)
     , _queue(queue)
@@ -29,13 +95,12 @@ void RenderHostModel::_follow() {
     if (_page && _pageUrl == job->url)
         return;
     _pageUrl = job->url;
-    const QString host = job->url.host();
     _page = _engine.buildView({
         .start = job->url,
-        // Only its own host; anything else is cancelled and nothing opens.
+        // Only its own origin; anything else is cancelled and nothing opens.
         .navigate =
-            [host](const QUrl& target) {
-                return target.host() == host ? WebNavigation::allow : WebNavigation::external;
+            [origin = job->url](const QUrl& target) {
+                return sameOrigin(target, origin) ? WebNavigation::allow : WebNavigation::external;
             },
         .created = [this](EmbeddedWebControls& controls) { _controls = &controls; },
         .urlChanged = [](const QUrl&) {},

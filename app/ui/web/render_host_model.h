@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -32,4 +33,15 @@ private:
     std::unique_ptr<QObject> _page;
     QUrl _pageUrl;
     QPointer<EmbeddedWebControls> _controls;
+};
+
+// Holds the hidden render page: screen readers find this item as one invisible leaf and nothing
+// under it, so neither the web view nor its document (nor the missing-runtime panel) is reachable.
+// It must itself be in the accessibility tree (`Accessible.role: Accessible.NoRole` does that),
+// because the tree looks through items that are not.
+class AccessibilityCut : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit AccessibilityCut(QQuickItem* parent = nullptr);
 };

@@ -6,12 +6,18 @@
 
 namespace {
 
-using DeleteAllCookies = void (*)();
+using Profile = QObject* (*)(int);
+using DeleteCookies = void (*)(int);
+
+struct Functions {
+    Profile profile = nullptr;
+    DeleteCookies deleteCookies = nullptr;
+};
 
 constexpr auto libraryName = "quorvanel_web_session";
 
 // Beside the program first (an installation), then where the build put it.
-DeleteAllCookies resolve() {
+Functions resolve() {
     QStringList candidates{
         QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(libraryName))};
 #ifdef QUORVANEL_WEB_SESSION_BUILD_DIR
@@ -20,18 +26,31 @@ DeleteAllCookies resolve() {
 #endif
     for (const QString& candidate : candidates) {
         QLibrary library(candidate);
-        if (auto function =
-                reinterpret_cast<DeleteAllCookies>(library.resolve("quorvanel_delete_all_web_cookies")))
-            return function; // the library stays loaded for the rest of the run
+        const Functions found{
+            reinterpret_cast<Profile>(library.resolve("quorvanel_web_profile")),
+            reinterpret_cast<DeleteCookies>(library.resolve("quorvanel_delete_web_cookies"))};
+        if (found.profile && found.deleteCookies)
+            return found; // the library stays loaded for the rest of the run
     }
-    qWarning("the web session library is missing: cookies of embedded pages are kept until the app ends");
-    return nullptr;
+    qWarning("the web session library is missing: every page shares the engine's default profile and "
+             "keeps its cookies until the app ends");
+    return {};
+}
+
+const Functions& functions() {
+    static const Functions resolved = resolve();
+    return resolved;
 }
 
 } // namespace
 
-void deleteAllWebCookies() {
-    static const DeleteAllCookies function = resolve();
-    if (function)
-        function();
+QObject* webProfile(WebSession session) {
+    const Functions& library = functions();
+    return library.profile ? library.profile(static_cast<int>(session)) : nullptr;
+}
+
+void deleteWebCookies(WebSession session) {
+    const Functions& library = functions();
+    if (library.deleteCookies)
+        library.deleteCookies(static_cast<int>(session));
 }

@@ -12,9 +12,10 @@ void WebView2Engine::prepareProcess() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
-WebView2Engine::WebView2Engine(std::optional<QString> runtimeVersion, ExternalBrowser& browser,
-                               QUrl runtimeDownload)
-    : _runtimeVersion(std::move(runtimeVersion))
+WebView2Engine::WebView2Engine(WebSession session, std::optional<QString> runtimeVersion,
+                               ExternalBrowser& browser, QUrl runtimeDownload)
+    : _session(session)
+    , _runtimeVersion(std::move(runtimeVersion))
     , _browser(browser)
     , _runtimeDownload(std::move(runtimeDownload)) {}
 
@@ -23,11 +24,11 @@ std::unique_ptr<QObject> WebView2Engine::buildView(WebPageHooks hooks) {
         return std::make_unique<WebView2MissingModel>(
             _browser, _runtimeDownload, std::move(hooks.channelName), std::move(hooks.onChannelMessage));
     _started = true;
-    return std::make_unique<WebView2Page>(std::move(hooks));
+    return std::make_unique<WebView2Page>(std::move(hooks), webProfile(_session));
 }
 
 QCoro::Task<> WebView2Engine::clearSession() {
     if (_runtimeVersion && _started)
-        deleteAllWebCookies();
+        deleteWebCookies(_session);
     co_return;
 }

@@ -78,9 +78,10 @@ Q_SIGNALS:
     void filled();
 };
 
-WebView2Page::WebView2Page(WebPageHooks hooks, QObject* parent)
+WebView2Page::WebView2Page(WebPageHooks hooks, QObject* profile, QObject* parent)
     : EmbeddedWebControls(parent)
-    , _hooks(std::move(hooks)) {
+    , _hooks(std::move(hooks))
+    , _profile(profile) {
     if (_hooks.channelName)
         _bridge = std::make_unique<WebBridgeHost>(
             [this](const QString& handlerName, const QVariantList& arguments) {

@@ -40,8 +40,11 @@ class WebView2Page final : public EmbeddedWebControls {
     Q_PROPERTY(WebBridgeHost* bridgeHost READ bridgeHost CONSTANT)
     Q_PROPERTY(QString bridgeScript READ bridgeScript CONSTANT)
     Q_PROPERTY(QString bridgeName READ bridgeName CONSTANT)
+    Q_PROPERTY(QObject* profile READ profile CONSTANT)
 public:
-    explicit WebView2Page(WebPageHooks hooks, QObject* parent = nullptr);
+    // `profile` is the web session's profile the view uses (see web_session_library.h); null for the
+    // engine's default one.
+    WebView2Page(WebPageHooks hooks, QObject* profile, QObject* parent = nullptr);
 
     QUrl startUrl() const { return _hooks.start; }
     // Injected at document creation, main frame only, every origin, in the page's own world: the
@@ -53,6 +56,7 @@ public:
     QString bridgeScript() const;
     // The bridge's name in the page: the global object, and the host object behind it.
     QString bridgeName() const { return bridgeObject; }
+    QObject* profile() const { return _profile; }
 
     // The view that shows the page, once it exists.
     QObject* view() const { return _view; }
@@ -85,6 +89,7 @@ private:
     static QCoro::Task<> _signOut(QPointer<WebView2Page> page);
 
     WebPageHooks _hooks;
+    QPointer<QObject> _profile;
     std::unique_ptr<WebBridgeHost> _bridge;
     QPointer<QObject> _view;
     int _nextScript = 1;

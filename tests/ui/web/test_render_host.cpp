@@ -65,9 +65,50 @@ private Q_SLOTS:
         QVERIFY(_s->browser.opened.empty());
     }
 
+    // The hidden page stays on its job's own origin: scheme, host and port all count.
+    void thePageStaysOnItsOrigin_data() {
+        QTest::addColumn<QString>("target"); // %O the job's origin, %H its host, %P its port
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("own path") << "%O/render/p2?x=1" << true;
+        QTest::newRow("own origin spelled out") << "HTTP://%H:%P/api/v1/items" << true;
+        QTest::newRow("another port") << "http://%H:%Q/render/p1" << false;
+        QTest::newRow("the default port") << "http://%H/render/p1" << false;
+        QTest::newRow("another scheme") << "https://%H:%P/render/p1" << false;
+        QTest::newRow("another host") << "http://localhost:%P/render/p1" << false;
+        QTest::newRow("origin as user name") << "http://%H:%P@other.example/" << false;
+        QTest::newRow("blank page") << "about:blank" << false;
+        QTest::newRow("a file") << "file:///etc/passwd" << false;
+    }
+    void thePageStaysOnItsOrigin() {
+        QFETCH(QString, target);
+        QFETCH(bool, allowed);
+        FakeWebEngine engine;
+        RenderHostModel host(_s->render, engine);
+        std::function<WebNavigation(const QUrl&)> rule;
+        QUrl start;
+        connect(&host, &RenderHostModel::pageChanged, this, [&] {
+            if (auto* page = qobject_cast<FakeWebPage*>(host.page())) {
+                rule = page->hooks.navigate;
+                start = page->hooks.start;
+                page->hooks.onChannelMessage(QStringLiteral(R"({"type":"quorvanel:render","ok":true})"));
+            }
+        });
+        _s->render.enqueue(ws, planItem(0));
+        waitUntilIdle();
+        QVERIFY(rule);
+        const QString address = target
+                                    .replace(QStringLiteral("%O"),
+                                             start.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString())
+                                    .replace(QStringLiteral("%H"), start.host())
+                                    .replace(QStringLiteral("%P"), QString::number(start.port()))
+                                    .replace(QStringLiteral("%Q"), QString::number(start.port() + 1));
+        QCOMPARE(rule(QUrl(address)), allowed ? WebNavigation::allow : WebNavigation::external);
+        QVERIFY(_s->browser.opened.empty());
+    }
+
     // Without a web runtime the panel stands in for the page and fails each job at once.
     void withoutARuntimeEveryJobFailsAtOnce() {
-        WebView2Engine engine(std::nullopt, _s->browser, QUrl());
+        WebView2Engine engine(WebSession::render, std::nullopt, _s->browser, QUrl());
         RenderHostModel host(_s->render, engine);
         connect(&host, &RenderHostModel::pageChanged, this, [&] {
             if (auto* panel = qobject_cast<WebView2MissingModel*>(host.page()))
