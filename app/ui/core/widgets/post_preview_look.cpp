@@ -33,10 +33,17 @@ double previewAspect(const Item& item, const std::optional<FormatInfo>& format) 
 }
 
 QUrl photoUrl(const QString& path, const QString& serviceOrigin) {
-    // Only the first four letters are looked at, so http and https addresses both count as full.
-    if (path.startsWith(QLatin1String("http")))
-        return QUrl(path);
-    return QUrl(serviceOrigin + path);
+    const QUrl address(path);
+    if ((address.scheme() == u"https" || address.scheme() == u"http") && !address.host().isEmpty())
+        return address;
+    // Anything else is a place on the service, resolved against its origin and never glued to it:
+    // glued, "@other.example/p.png" would make the origin a user name on another host.
+    if (address.isValid() && address.scheme().isEmpty() && !path.startsWith(u"//"))
+        return QUrl(serviceOrigin).resolved(address);
+    // A text that names a scheme or a host of its own is taken whole as a path on the service.
+    QUrl onService(serviceOrigin);
+    onService.setPath(path.startsWith(u'/') ? path : u'/' + path);
+    return onService;
 }
 
 PreviewLook previewLook(const PreviewInputs& in) {

@@ -55,7 +55,8 @@ PreviewLook previewLook(const PreviewInputs& inputs);
 // ratio, 0.8 when the format is unknown.
 double previewAspect(const Item& item, const std::optional<FormatInfo>& format);
 
-// The picture address of a photo path: full web addresses as they are, anything else under the origin.
+// The picture address of a photo path: full web addresses as they are, anything else a path on the
+// service origin (resolved, so it can never name another host).
 QUrl photoUrl(const QString& path, const QString& serviceOrigin);
 
 // The QML side of `previewLook`, recomputed whenever an input or the plan changes.

@@ -226,6 +226,24 @@ private Q_SLOTS:
         QTest::newRow("full http address")
             << ItemVariant::photo << std::optional<std::string>("http://cdn.example/c.jpg")
             << QUrl("http://cdn.example/c.jpg");
+        QTest::newRow("path without a slash")
+            << ItemVariant::photo << std::optional<std::string>("media/a.jpg?v=2")
+            << QUrl(origin + "/media/a.jpg?v=2");
+        // Glued to the origin these would load from other.example.
+        QTest::newRow("path naming a user of another host")
+            << ItemVariant::photo << std::optional<std::string>("@other.example/p.png")
+            << QUrl(origin + "/@other.example/p.png");
+        QTest::newRow("path naming another host")
+            << ItemVariant::photo << std::optional<std::string>("//other.example/p.png")
+            << QUrl(origin + "//other.example/p.png");
+        QTest::newRow("path climbing out")
+            << ItemVariant::photo << std::optional<std::string>("/media/../../p.png")
+            << QUrl(origin + "/p.png");
+        QTest::newRow("a local file")
+            << ItemVariant::photo << std::optional<std::string>("file:///etc/passwd")
+            << QUrl(origin + "/file:///etc/passwd");
+        QTest::newRow("web scheme without a host")
+            << ItemVariant::photo << std::optional<std::string>("http:p.png") << QUrl(origin + "/http:p.png");
         QTest::newRow("no photo for other variants")
             << ItemVariant::tip << std::optional<std::string>("/media/a.jpg") << QUrl();
         QTest::newRow("no path") << ItemVariant::photo << std::optional<std::string>() << QUrl();
