@@ -130,7 +130,7 @@ QQuickWindow* MainWindow::open() {
         std::make_unique<WebView2Engine>(WebSession::render, _setup->runtimeVersion, _dependencies.browser,
                                          QUrl(_dependencies.settings.webRuntimeDownload));
     _root.setWebEngine(_web.get());
-    _renderHost = std::make_unique<RenderHostModel>(_dependencies.render, *_renderWeb);
+    _renderHost = std::make_unique<RenderHostModel>(_dependencies.render, *_renderWeb, &_root.signingOut());
     window->setProperty("renderHost", QVariant::fromValue(_renderHost.get()));
     window->setProperty("frame", QVariant::fromValue(_frame.get()));
     return window;

@@ -69,11 +69,15 @@ AccessibilityCut::AccessibilityCut(QQuickItem* parent)
     Q_UNUSED(installed);
 }
 
-RenderHostModel::RenderHostModel(RenderQueue& queue, EmbeddedWebEngine& engine, QObject* parent)
+RenderHostModel::RenderHostModel(RenderQueue& queue, EmbeddedWebEngine& engine, SigningOutPages* signingOut,
+                                 QObject* parent)
     : QObject(parent)
     , _queue(queue)
-    , _engine(engine) {
+    , _engine(engine)
+    , _signingOut(signingOut) {
     _queue.afterJob = [this] { return endEmbeddedSession(_engine, _controls); };
+    if (_signingOut)
+        _signingOut->atQuit(this, [this] { _endAtQuit(); });
     connect(&_queue, &RenderQueue::changed, this, &RenderHostModel::_follow);
     _follow();
 }
@@ -82,7 +86,20 @@ RenderHostModel::~RenderHostModel() {
     _queue.afterJob = nullptr;
 }
 
+// The job's page would be signed out once the job ends, which a quit does not wait for: its session
+// ends now, while the application still runs.
+void RenderHostModel::_endAtQuit() {
+    _quitting = true;
+    if (!_page)
+        return;
+    _signingOut->end(_engine, std::move(_page), _controls);
+    _pageUrl.clear();
+    Q_EMIT pageChanged();
+}
+
 void RenderHostModel::_follow() {
+    if (_quitting)
+        return;
     const std::optional<RenderJob>& job = _queue.current();
     if (!job) {
         if (_page) {

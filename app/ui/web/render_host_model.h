@@ -9,6 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+class SigningOutPages;
+
 // Keeps the hidden render page of the queue's current job: a fresh page for every job, none while
 // the queue is idle. After every job the page's web session is ended while it is still mounted.
 class RenderHostModel final : public QObject {
@@ -17,7 +19,9 @@ class RenderHostModel final : public QObject {
     QML_UNCREATABLE("The render host belongs to the running application.")
     Q_PROPERTY(QObject* page READ page NOTIFY pageChanged)
 public:
-    RenderHostModel(RenderQueue& queue, EmbeddedWebEngine& engine, QObject* parent = nullptr);
+    // With `signingOut`, a page still drawing when the application quits ends its web session there.
+    RenderHostModel(RenderQueue& queue, EmbeddedWebEngine& engine, SigningOutPages* signingOut = nullptr,
+                    QObject* parent = nullptr);
     ~RenderHostModel() override;
 
     QObject* page() const { return _page.get(); }
@@ -27,9 +31,13 @@ Q_SIGNALS:
 
 private:
     void _follow();
+    void _endAtQuit();
 
     RenderQueue& _queue;
     EmbeddedWebEngine& _engine;
+    SigningOutPages* _signingOut;
+    // Quitting: no page is made any more.
+    bool _quitting = false;
     std::unique_ptr<QObject> _page;
     QUrl _pageUrl;
     QPointer<EmbeddedWebControls> _controls;

@@ -1,10 +1,13 @@
 #include "fake_web_engine.h"
 #include "service_stack.h"
+#include "ui/web/embedded_web_session.h"
 #include "ui/web/render_host_model.h"
 #include "ui/web/web_view2_engine.h"
 #include "ui/web/web_view2_missing_model.h"
 
 #include <QTest>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -104,6 +107,28 @@ private Q_SLOTS:
                                     .replace(QStringLiteral("%Q"), QString::number(start.port() + 1));
         QCOMPARE(rule(QUrl(address)), allowed ? WebNavigation::allow : WebNavigation::external);
         QVERIFY(_s->browser.opened.empty());
+    }
+
+    // Quitting while a picture is drawn: the job's page ends its web session there and then (the job
+    // itself would only have ended it later), and no page is made after that.
+    void quittingEndsTheSessionOfThePageStillDrawing() {
+        FakeWebEngine engine;
+        SigningOutPages signingOut(100ms);
+        RenderHostModel host(_s->render, engine, &signingOut);
+        connect(&host, &RenderHostModel::pageChanged, this, [&] {
+            if (auto* page = qobject_cast<FakeWebPage*>(host.page()))
+                page->create(); // and never answers
+        });
+        _s->render.enqueue(ws, planItem(0));
+        _s->render.enqueue(ws, planItem(1));
+        QTRY_VERIFY(host.page());
+        const QPointer<FakeWebPage> drawing = engine.last();
+        wait(signingOut.quit());
+        QVERIFY(!host.page());
+        QCOMPARE(drawing ? drawing->signOuts : 1, 1);
+        QCOMPARE(engine.clearings, 1);
+        waitUntilIdle();
+        QCOMPARE(engine.built.size(), size_t(1));
     }
 
     // Without a web runtime the panel stands in for the page and fails each job at once.
