@@ -394,7 +394,9 @@ private Q_SLOTS:
         // What the app said last, where a failing step shows.
         const auto recent = [&app] { return app.output().right(900).toLocal8Bit(); };
         QVERIFY2(signInAndConsent(app), recent().constData());
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /")), recent().constData());
+        // Once drawn, the home takes the keyboard on its first control; a Tab sent before that would
+        // pair each press with the focus line of the one before.
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: focus igBanner")), recent().constData());
 
         const QString day = pinnedToday().addDays(2).toString(Qt::ISODate);
         QVERIFY2(pressOn(app, QStringLiteral("tile_") + day), recent().constData());

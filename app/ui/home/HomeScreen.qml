@@ -76,7 +76,13 @@ FocusScope {
         focus: true
         model: screen.vm.dayRows
         reuseItems: true
-        cacheBuffer: 400
+        // Every row of the day exists, also below the fold, so Tab reaches each one (a day holds a
+        // handful).
+        cacheBuffer: Math.max(400, contentHeight)
+        // The rows take the keyboard by Tab or a click only: a current row would take it whenever the
+        // screen does, out of sight below the card.
+        currentIndex: -1
+        keyNavigationEnabled: false
         spacing: 8
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
@@ -87,10 +93,29 @@ FocusScope {
         onMovementStarted: moved = true
 
         // Tab and screen readers go through the children in their order, which is the order the view
-        // made them in (the footer before the header): the header first, the footer last.
-        function orderForTab() { Elements.keepFirstAndLast(contentItem, headerItem, footerItem) }
+        // made or reused them in (the footer before the header): the header first, the rows from top to
+        // bottom, the footer last.
+        function orderForTab() { Elements.keepInPageOrder(contentItem, headerItem, footerItem) }
         onHeaderItemChanged: orderForTab()
         onFooterItemChanged: orderForTab()
+
+        // The control the keyboard reaches in the list is scrolled into view.
+        function reveal(item) {
+            let inList = false
+            for (let it = item; it && !inList; it = it.parent) inList = it === contentItem
+            if (!inList) return
+            const top = item.mapToItem(contentItem, 0, 0).y
+            let y = Math.max(contentY, top + item.height - height)
+            y = Math.min(y, top)
+            y = Math.max(originY, Math.min(y, originY + contentHeight - height))
+            if (y === contentY) return
+            if (y > originY) moved = true
+            contentY = y
+        }
+        Connections {
+            target: screen.Window.window
+            function onActiveFocusItemChanged() { list.reveal(screen.Window.window.activeFocusItem) }
+        }
 
         header: Column {
             id: top
@@ -133,6 +158,8 @@ FocusScope {
             vm: screen.vm
             details: screen.planning.details
             Component.onCompleted: list.orderForTab()
+            ListView.onReused: list.orderForTab()
+            onYChanged: list.orderForTab()
         }
 
         footer: Item {

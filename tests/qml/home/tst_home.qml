@@ -195,9 +195,17 @@ Item {
         }
 
         // Shown after the sign-in or the consent, with the control that had the keyboard gone, the
-        // screen takes it on its first control.
-        function test_theFocusLandsOnTheFirstControl() {
+        // screen takes it on its first control, also when today's list holds rows (the first of them
+        // is no place to start, out of sight below the card).
+        function test_theFocusLandsOnTheFirstControl_data() {
+            return [{ tag: "nothing today", rowToday: false }, { tag: "a row today", rowToday: true }]
+        }
+        function test_theFocusLandsOnTheFirstControl(data) {
             const screen = cardWithProposals()
+            if (data.rowToday) {
+                Fixture.addTaggedItem()
+                tryVerify(() => findChild(screen, "row_tagged") !== null)
+            }
             root.forceActiveFocus()
             Elements.landFocusAfterNextFrame(screen)
             tryVerify(() => findChild(screen, "igBanner").activeFocus)
@@ -230,6 +238,35 @@ Item {
             compare(found.length, 3)
             compare(tabOrder(screen), ["igBanner", "cardPreview", "approveHere", "change"]
                                       .concat(week).concat(rows).concat(["dayAdd"]))
+        }
+
+        // A window too short for the header: the picked day's rows start below the fold. Tab from the
+        // last day of the week reaches each row in the order drawn, each scrolled into view, then the
+        // day's "İçerik ekle".
+        function test_tabReachesEveryRowBelowTheFold() {
+            Fixture.restart()
+            Fixture.addProposals()
+            const screen = createTemporaryObject(shortHome, root, { height: 420 })
+            const list = findChild(screen, "homeList")
+            screen.vm.pickDay("2026-03-03")
+            tryVerify(() => list.headerItem !== null)
+            waitForRendering(screen)
+            compare(list.contentY, list.originY)
+            findChild(screen, "tile_2026-03-08").forceActiveFocus(Qt.TabFocusReason)
+            const rows = []
+            let name = ""
+            for (let i = 0; i < 12 && name !== "dayAdd"; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = screen.Window.window.activeFocusItem
+                name = namedAncestor(focused)
+                if (!name.startsWith("row_")) continue
+                rows.push(name)
+                const row = findChild(screen, name)
+                const top = row.mapToItem(list, 0, 0).y
+                verify(top >= 0 && top + row.height <= list.height, name + " at " + top)
+            }
+            compare(rows, ["row_morning", "row_approved", "row_evening"])
+            compare(name, "dayAdd")
         }
 
         // The list opens at its top, the card's day and headline in view, also in a window too short

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace {
 QPointer<Elements> installed;
@@ -125,14 +126,25 @@ void Elements::landFocusAfterNextFrame(QQuickItem* screen) const {
     window->update();
 }
 
-void Elements::keepFirstAndLast(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const {
+void Elements::keepInPageOrder(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const {
     if (!parent)
         return;
     const QList<QQuickItem*> children = parent->childItems();
-    if (first && first->parentItem() == parent && children.constFirst() != first)
-        first->stackBefore(children.constFirst());
-    if (last && last->parentItem() == parent && children.constLast() != last)
-        last->stackAfter(children.constLast());
+    QList<QQuickItem*> middle = children;
+    middle.removeAll(first);
+    middle.removeAll(last);
+    std::stable_sort(middle.begin(), middle.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    QList<QQuickItem*> order;
+    if (first && first->parentItem() == parent)
+        order << first;
+    order << middle;
+    if (last && last->parentItem() == parent)
+        order << last;
+    if (order == children)
+        return;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        order[i]->stackAfter(order[i - 1]);
 }
 
 void Elements::focusAfterNextFrame(QQuickItem* item) const {

@@ -72,9 +72,10 @@ public:
     // After the next frame, when the keyboard focus is on no control (the one it was on went with the
     // screen before), gives it to `screen`: to the control the screen chose, else its first control.
     Q_INVOKABLE void landFocusAfterNextFrame(QQuickItem* screen) const;
-    // Puts `first` before and `last` after the other children of `parent` (either may be null): Tab
-    // and screen readers follow the children's order.
-    Q_INVOKABLE void keepFirstAndLast(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const;
+    // Orders the children of `parent` as the page shows them: `first`, the others from top to bottom,
+    // `last` (either may be null). Tab and screen readers follow the children's order, and a view
+    // stacks its children in the order it made or reused them.
+    Q_INVOKABLE void keepInPageOrder(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const;
 
 private:
     QString _serviceOrigin;
