@@ -141,6 +141,9 @@ private Q_SLOTS:
         environment << QStringLiteral("QUORVANEL_COUNTDOWN_TICK_MS=400");
         RunningApp app(service.origin(), environment);
         QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
+        // Once drawn, the home takes the keyboard on its first control; a Tab sent before that would
+        // pair each press with the focus line of the one before.
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: focus igBanner")), qPrintable(app.output()));
 
         // "home card <slot> <item> waiting|approved [seconds left]"
         const auto card = [&app](int timeoutMs = 20000) {
@@ -294,6 +297,21 @@ private Q_SLOTS:
             QTest::qWait(700);
             clickAt(id, 600, 378); // "Paylaşım rehberi (e-kitap)"
         };
+        // The guide opened again, with the web session its hand-off opened on the service.
+        const auto openGuideWithItsSession = [&] {
+            const qsizetype from = app.output().size();
+            openGuide();
+            if (!app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed"), 20000, from))
+                return false;
+            QElapsedTimer waited;
+            waited.start();
+            while (demoControl(service, QStringLiteral("web-sessions")) != u"{\"open\":1}") {
+                if (waited.elapsed() > 10000)
+                    return false;
+                QTest::qWait(100);
+            }
+            return true;
+        };
         openGuide();
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web failed rate_limited")),
                  qPrintable(app.output()));
@@ -330,12 +348,7 @@ private Q_SLOTS:
         // Once more, closed with its button while the guide is still on its way: the sign-out has to
         // wait for the page it runs in.
         QCOMPARE(demoControl(service, QStringLiteral("latency"), QStringLiteral("{\"ms\":600}")), QString());
-        mark = app.output().size();
-        openGuide();
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed"), 20000, mark),
-                 qPrintable(app.output()));
-        QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
-                                  QStringLiteral("{\"open\":1}"), 10000);
+        QVERIFY2(openGuideWithItsSession(), qPrintable(app.output()));
         mark = app.output().size();
         clickAt(id, 1238, 74); // "Kapat"
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /takvim"), 20000, mark),
@@ -344,12 +357,7 @@ private Q_SLOTS:
                                   QStringLiteral("{\"open\":0}"), 10000);
 
         // Closing the window with the guide open: the page signs out before the process ends.
-        mark = app.output().size();
-        openGuide();
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed"), 20000, mark),
-                 qPrintable(app.output()));
-        QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
-                                  QStringLiteral("{\"open\":1}"), 10000);
+        QVERIFY2(openGuideWithItsSession(), qPrintable(app.output()));
         clickAt(id, 1258, 22); // the close caption button
         QVERIFY(app.process().waitForFinished(10000));
         QCOMPARE(app.process().exitCode(), 0);
