@@ -6,8 +6,8 @@
 #include "data/services/system_links.h"
 #include "fuzz_support.h"
 #include "memory_secure_store.h"
+#include "peer_end.h"
 
-#include <QBuffer>
 #include <QCoroTask>
 #include <QUrlQuery>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -58,13 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto message = forwardedLinkMessage(text);
     FUZZ_CHECK(message.has_value(), "an accepted link cannot be forwarded");
     {
-        QBuffer peer;
-        peer.open(QIODevice::ReadWrite);
-        peer.write(*message);
-        peer.seek(0);
+        // The second start's line, and its "take" once the instance said "ok".
+        PeerEnd peer;
+        peer.arrive(*message + "take\n");
         ForwardedLinkReader reader;
-        FUZZ_CHECK(reader.read(peer) == ForwardedLinkReader::Step::answered,
-                   "a forwarded link was not answered");
+        FUZZ_CHECK(reader.read(peer) == ForwardedLinkReader::Step::taken, "a forwarded link was not taken");
+        FUZZ_CHECK(peer.written() == "ok\n", "a forwarded link was not answered");
         FUZZ_CHECK(reader.link() == link, "a forwarded link arrived changed");
     }
 

@@ -1,6 +1,6 @@
 // The running instance's side of a forwarded link, fed the bytes of one peer in pieces as they could
-// arrive: at most one link and one answer per connection, a line over the limit refused, and the link
-// taken exactly as `acceptableLink` reads the first line.
+// arrive: at most one answer and one link per connection, a line over the limit refused, and the link
+// handed over only after the peer's "take", exactly as `acceptableLink` reads the first line.
 
 #include "data/services/system_links.h"
 #include "fuzz_support.h"
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray arrived;
     int answers = 0;
     int refusals = 0;
-    int links = 0;
+    int takes = 0;
     qsizetype at = 0;
     for (std::size_t piece = 0; piece <= cuts.size() && at < stream.size(); ++piece) {
         const qsizetype length = piece < cuts.size() ? std::max(1, cuts[piece]) : stream.size() - at;
@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case ForwardedLinkReader::Step::answered:
             ++answers;
-            links += reader.link() ? 1 : 0;
+            break;
+        case ForwardedLinkReader::Step::taken:
+            ++takes;
             break;
         case ForwardedLinkReader::Step::waiting:
         case ForwardedLinkReader::Step::done:
@@ -58,20 +60,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    FUZZ_CHECK(answers + refusals <= 1, "one connection was answered twice");
-    FUZZ_CHECK(links <= 1, "one connection brought two links");
-    FUZZ_CHECK(peer.written() == (answers ? QByteArray("ok\n") : QByteArray()),
-               "the peer got a wrong answer");
+    FUZZ_CHECK(answers <= 1 && takes + refusals <= 1, "one connection was answered or ended twice");
+    FUZZ_CHECK(!reader.link() || takes == 1, "a link was handed over without its confirmation");
     const qsizetype end = arrived.indexOf('\n');
     if (end >= 0 && end <= maxLinkBytes) {
-        FUZZ_CHECK(answers == 1, "a whole line within the limit was not answered");
-        FUZZ_CHECK(reader.link() == acceptableLink(QString::fromUtf8(arrived.left(end))),
-                   "the link is not the first line");
-        if (reader.link())
-            FUZZ_CHECK(QString::fromUtf8(arrived.left(end)).trimmed().toUtf8().size() <= maxLinkBytes,
-                       "a link over the limit was taken");
+        FUZZ_CHECK(peer.written() == QByteArray("ok\n"), "a whole line within the limit was not answered");
+        // After the line, only "take" and its line break hand the link over; anything else ends the
+        // connection, and a part of it still waits.
+        const QByteArray rest = arrived.mid(end + 1);
+        const QByteArray take("take\n");
+        if (rest.startsWith(take)) {
+            FUZZ_CHECK(takes == 1, "a confirmed line was not taken");
+            FUZZ_CHECK(reader.link() == acceptableLink(QString::fromUtf8(arrived.left(end))),
+                       "the link is not the first line");
+            if (reader.link())
+                FUZZ_CHECK(QString::fromUtf8(arrived.left(end)).trimmed().toUtf8().size() <= maxLinkBytes,
+                           "a link over the limit was taken");
+        } else if (take.startsWith(rest)) {
+            FUZZ_CHECK(takes == 0 && refusals == 0 && !reader.link(), "an unconfirmed line was taken");
+        } else {
+            FUZZ_CHECK(refusals == 1 && takes == 0 && !reader.link(),
+                       "a line followed by no confirmation was taken");
+        }
     } else {
-        FUZZ_CHECK(answers == 0 && !reader.link(), "a line over the limit or unfinished was taken");
+        FUZZ_CHECK(peer.written().isEmpty(), "the peer got an answer to no line");
+        FUZZ_CHECK(takes == 0 && !reader.link(), "a line over the limit or unfinished was taken");
         FUZZ_CHECK(refusals == (arrived.size() > maxLinkBytes ? 1 : 0),
                    "a line over the limit was not refused");
     }
