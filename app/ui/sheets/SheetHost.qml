@@ -5,8 +5,6 @@ import Quorvanel
 Item {
     id: host
     required property PlanningScreens planning
-    // The sheets now open, oldest first.
-    property var sheets: []
 
     Component {
         id: sheetComponent
@@ -19,9 +17,7 @@ Item {
             const sheet = sheetComponent.createObject(host, {
                 planning: host.planning, token: token, kind: kind, args: args
             })
-            host.sheets = host.sheets.concat([sheet])
             sheet.closed.connect(() => {
-                host.sheets = host.sheets.filter(open => open !== sheet)
                 host.planning.details.sheetClosed(sheet.token)
                 sheet.destroy()
             })
@@ -29,12 +25,9 @@ Item {
         }
     }
 
-    // Another user or another workspace: no sheet of the one before stays open.
+    // Another user or another workspace: no sheet (nor any other popup) of the one before stays open.
     Connections {
         target: host.planning ? host.planning.plan : null
-        function onWorkspaceReset() {
-            for (const sheet of host.sheets.slice().reverse())
-                sheet.close()
-        }
+        function onWorkspaceReset() { WindowPopups.closeAll(host) }
     }
 }

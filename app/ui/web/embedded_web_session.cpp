@@ -73,10 +73,6 @@ void SigningOutPages::end(EmbeddedWebEngine& engine, std::unique_ptr<QObject> pa
     detach(_run(this, endEmbeddedSession(engine, controls, _limit), kept));
 }
 
-void SigningOutPages::hold(QCoro::Task<> ending) {
-    detach(_run(this, std::move(ending), nullptr));
-}
-
 void SigningOutPages::atQuit(QObject* owner, std::function<void()> endNow) {
     std::erase_if(_quitting, [](const auto& entry) { return !entry.first; });
     _quitting.emplace_back(owner, std::move(endNow));

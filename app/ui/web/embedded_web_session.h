@@ -28,10 +28,7 @@ public:
     // that is done.
     void end(EmbeddedWebEngine& engine, std::unique_ptr<QObject> page,
              QPointer<EmbeddedWebControls> controls);
-    // Counts an end of a session that runs elsewhere, until it completes.
-    void hold(QCoro::Task<> ending);
-    // Run at quit, while `owner` exists: ends the session of a page still open (through `end` or
-    // `hold`).
+    // Run at quit, while `owner` exists: ends the session of a page still open (through `end`).
     void atQuit(QObject* owner, std::function<void()> endNow);
 
     // Ends not yet done.

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <functional>
 
 namespace {
 QPointer<Elements> installed;
@@ -103,6 +104,13 @@ bool within(const QQuickItem* item, const QQuickItem* ancestor) {
 bool onControl(const QQuickItem* item) {
     return item && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
 }
+
+// Runs `act` once, after the window's next frame, while `context` lives: an item that only now
+// becomes visible would lose a focus given before it is drawn.
+void afterNextFrame(QQuickWindow* window, QObject* context, std::function<void()> act) {
+    QObject::connect(window, &QQuickWindow::frameSwapped, context, std::move(act), Qt::SingleShotConnection);
+    window->update();
+}
 } // namespace
 
 void Elements::landFocusAfterNextFrame(QQuickItem* screen) const {
@@ -110,20 +118,16 @@ void Elements::landFocusAfterNextFrame(QQuickItem* screen) const {
         return;
     const QPointer<QQuickItem> target = screen;
     QQuickWindow* window = screen->window();
-    connect(
-        window, &QQuickWindow::frameSwapped, screen,
-        [target, window] {
-            if (!target || !target->isVisible() || onControl(window->activeFocusItem()))
-                return;
-            target->forceActiveFocus(Qt::OtherFocusReason);
-            if (onControl(window->activeFocusItem()))
-                return;
-            QQuickItem* first = target->nextItemInFocusChain(true);
-            if (first && first != target && within(first, target))
-                first->forceActiveFocus(Qt::TabFocusReason);
-        },
-        Qt::SingleShotConnection);
-    window->update();
+    afterNextFrame(window, screen, [target, window] {
+        if (!target || !target->isVisible() || onControl(window->activeFocusItem()))
+            return;
+        target->forceActiveFocus(Qt::OtherFocusReason);
+        if (onControl(window->activeFocusItem()))
+            return;
+        QQuickItem* first = target->nextItemInFocusChain(true);
+        if (first && first != target && within(first, target))
+            first->forceActiveFocus(Qt::TabFocusReason);
+    });
 }
 
 void Elements::keepInPageOrder(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const {
@@ -155,14 +159,9 @@ void Elements::focusAfterNextFrame(QQuickItem* item) const {
         item->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }
-    // The button may only now become visible; focusing it before it is drawn would be lost.
     const QPointer<QQuickItem> target = item;
-    connect(
-        window, &QQuickWindow::frameSwapped, item,
-        [target] {
-            if (target)
-                target->forceActiveFocus(Qt::TabFocusReason);
-        },
-        Qt::SingleShotConnection);
-    window->update();
+    afterNextFrame(window, item, [target] {
+        if (target)
+            target->forceActiveFocus(Qt::TabFocusReason);
+    });
 }
