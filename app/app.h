@@ -1,19 +1,19 @@
 #pragma once
 
-#include "data/repositories/account_repository.h"
-#include "data/repositories/auth_repository.h"
-#include "data/repositories/connections_repository.h"
-#include "data/repositories/plan_repository.h"
-#include "data/repositories/render_queue.h"
-#include "data/services/api_client.h"
-#include "data/services/external_browser.h"
-#include "data/services/secure_store.h"
-#include "data/services/system_links.h"
+#include "repositories/account_repository.h"
+#include "repositories/auth_repository.h"
+#include "repositories/connections_repository.h"
+#include "repositories/plan_repository.h"
+#include "repositories/render_queue.h"
+#include "services/api_client.h"
+#include "services/external_browser.h"
+#include "services/secure_store.h"
+#include "services/system_links.h"
 #include "router.h"
 #include "settings.h"
-#include "ui/core/app_view_model.h"
-#include "ui/core/plan_view_model.h"
-#include "ui/hesaplar/connect_view_model.h"
+#include "state/account_boot.h"
+#include "state/plan_store.h"
+#include "state/connection_flow.h"
 
 #include <QNetworkAccessManager>
 
@@ -35,11 +35,11 @@ public:
     PlanRepository plans;
     ConnectionsRepository connections;
     RenderQueue render;
-    PlanViewModel plan;
+    PlanStore plan;
     AccountRepository account;
-    AppViewModel app;
+    AccountBoot app;
     // Connection attempts and connection links.
-    ConnectViewModel connect;
+    ConnectionFlow connect;
 
     // Built on first use.
     Router& router();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/auth_repository.h"
+#include "repositories/auth_repository.h"
 #include "util/single_flight.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "settings.h"
 
-#include "data/services/safe_address.h"
-#include "domain/turkey_clock.h"
+#include "services/safe_address.h"
+#include "contract/domain/turkey_clock.h"
 #include "settings_build.h"
 #include "start_arguments.h"
 

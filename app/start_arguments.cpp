@@ -1,6 +1,6 @@
 #include "start_arguments.h"
 
-#include "data/services/system_links.h"
+#include "services/system_links.h"
 
 StartArguments StartArguments::of(const QStringList& arguments) {
     const qsizetype separator = arguments.indexOf(QStringLiteral("--"), 1);

@@ -3,8 +3,8 @@
 //
 //     decode_items [items=5000] [runs=15]
 
-#include "data/contract/json.h"
-#include "data/contract/plan_models.h"
+#include "contract/json.h"
+#include "contract/plan_models.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "cafe_workspace.h"
 #include "service_stack.h"
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "wait.h"
 
 #include <QCoreApplication>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     ServiceStack stack(mondayMorning(), StackTiming::application());
     fillPlan(stack.service);
     stack.signIn();
-    PlanViewModel& plan = stack.plan;
+    PlanStore& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";

@@ -22,9 +22,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #ifdef QUORVANEL_SIGNED_IN_START
-#include "data/contract/account_models.h"
-#include "data/contract/routes.h"
-#include "data/services/secure_store.h"
+#include "contract/account_models.h"
+#include "contract/routes.h"
+#include "services/secure_store.h"
 #include "demo_service_process.h"
 #include "demo_session.h"
 #endif

@@ -79,7 +79,7 @@ Figures measure(bool full) {
     if (full)
         fillPlan(service);
     stack.signIn();
-    PlanViewModel& plan = stack.plan;
+    PlanStore& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";
@@ -219,7 +219,7 @@ Figures measure(bool withDay) {
     PlanService& service = stack.service;
     fill(service);
     stack.signIn();
-    PlanViewModel& plan = stack.plan;
+    PlanStore& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";
@@ -331,7 +331,7 @@ HomeFigures measureHome() {
         service.lists["library"].push_back(draft);
     }
     stack.signIn();
-    PlanViewModel& plan = stack.plan;
+    PlanStore& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.sectorId = "cafe";
@@ -495,13 +495,13 @@ Figures measure() {
         service.lists["sosyal"].push_back(item);
     }
     stack.signIn();
-    PlanViewModel& plan = stack.plan;
+    PlanStore& plan = stack.plan;
     Workspace workspace{};
     workspace.id = "w1";
     workspace.name = "Kahve Durağı";
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
-    ConnectViewModel flow(plan, stack.connections, QStringLiteral("b"));
+    ConnectionFlow flow(plan, stack.connections, QStringLiteral("b"));
     ConnectionsModel connectionsModel(flow);
     SosyalViewModel sosyal(plan, connectionsModel, [] {});
     PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });

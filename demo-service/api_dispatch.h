@@ -3,7 +3,7 @@
 // Finds the contract route of a request, applies the test controls and the route's access kind,
 // and hands the call to its handler. Failures leave as the error envelope.
 
-#include "data/contract/routes.h"
+#include "contract/routes.h"
 #include "demo_http.h"
 #include "demo_world.h"
 

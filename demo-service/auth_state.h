@@ -4,7 +4,7 @@
 // they are kept only as map keys here and never written to any log. Session tokens are kept by
 // their SHA-256 only, so the sessions file (when one is given) holds nothing a client could present.
 
-#include "data/contract/account_models.h"
+#include "contract/account_models.h"
 #include "recent_secrets.h"
 
 #include <QDateTime>

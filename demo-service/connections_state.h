@@ -3,7 +3,7 @@
 // The workspace's connections to the four providers, and the consent round trip that makes one:
 // authorize → consent page → link with a pending token → options / connect with that token.
 
-#include "data/contract/account_models.h"
+#include "contract/account_models.h"
 
 #include <QDateTime>
 #include <QString>

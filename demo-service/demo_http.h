@@ -2,7 +2,7 @@
 
 // The service's own view of one HTTP exchange, independent of the server library.
 
-#include "data/contract/json.h"
+#include "contract/json.h"
 
 #include <QByteArray>
 #include <QString>

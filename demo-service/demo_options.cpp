@@ -1,6 +1,6 @@
 #include "demo_options.h"
 
-#include "domain/turkey_clock.h"
+#include "contract/domain/turkey_clock.h"
 
 #include <QCommandLineParser>
 #include <cstdio>

@@ -4,11 +4,11 @@
 
 #include "auth_state.h"
 #include "connections_state.h"
-#include "data/contract/account_models.h"
-#include "data/contract/brand_models.h"
-#include "data/contract/plan_models.h"
+#include "contract/account_models.h"
+#include "contract/brand_models.h"
+#include "contract/plan_models.h"
 #include "demo_options.h"
-#include "domain/turkey_clock.h"
+#include "contract/domain/turkey_clock.h"
 #include "plan_state.h"
 
 #include <string>

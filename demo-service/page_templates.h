@@ -3,7 +3,7 @@
 // The Turkish pages in the resources, filled in: "{{name}}" takes an HTML-escaped text and
 // "/*DATA*/null" the page's data as JSON that is safe inside a script element.
 
-#include "data/contract/json.h"
+#include "contract/json.h"
 
 #include <QByteArray>
 #include <QString>

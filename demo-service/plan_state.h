@@ -3,8 +3,8 @@
 // The plan of the one demo workspace: its items, locked days and stored pictures, and the rules
 // a real service enforces on them. Every refusal is an ApiError with the contract's code.
 
-#include "data/contract/plan_models.h"
-#include "domain/turkey_clock.h"
+#include "contract/plan_models.h"
+#include "contract/domain/turkey_clock.h"
 
 #include <QByteArray>
 #include <QDateTime>

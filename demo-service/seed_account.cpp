@@ -1,4 +1,4 @@
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 #include "seed_data.h"
 
 namespace {

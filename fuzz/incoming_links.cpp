@@ -2,8 +2,8 @@
 // `acceptableLink`, then everything the session does with a sign-in return, against a store in
 // memory and a service whose answer comes from the input as well.
 
-#include "data/repositories/auth_repository.h"
-#include "data/services/system_links.h"
+#include "repositories/auth_repository.h"
+#include "services/system_links.h"
 #include "fuzz_support.h"
 #include "memory_secure_store.h"
 #include "peer_end.h"

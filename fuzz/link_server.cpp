@@ -2,7 +2,7 @@
 // arrive: at most one answer and one link per connection, a line over the limit refused, and the link
 // handed over only after the peer's "take", exactly as `acceptableLink` reads the first line.
 
-#include "data/services/system_links.h"
+#include "services/system_links.h"
 #include "fuzz_support.h"
 #include "peer_end.h"
 

@@ -1,8 +1,8 @@
 // What a render page says back: its document title through `renderAnswerFromTitle`, or any text on
 // its channel, handed to the render queue's `pageAnswered` while a job waits, and again after.
 
-#include "data/repositories/render_queue.h"
-#include "data/services/embedded_web.h"
+#include "repositories/render_queue.h"
+#include "services/embedded_web.h"
 #include "fuzz_support.h"
 #include "memory_secure_store.h"
 

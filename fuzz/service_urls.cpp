@@ -1,7 +1,7 @@
 // The address of every route with arbitrary path and query values: the route's path keeps its number
 // of segments, no "." or ".." segment comes out of a value, and the query gives back each value.
 
-#include "data/services/api_client.h"
+#include "services/api_client.h"
 #include "fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -2,7 +2,7 @@
 // never let go to a host other than the service's, and the answer does not change when the target is
 // written out and read again, as the engine hands it on.
 
-#include "data/services/embedded_navigation.h"
+#include "services/embedded_navigation.h"
 #include "fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

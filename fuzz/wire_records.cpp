@@ -2,9 +2,9 @@
 // reads is written and read again and must come back equal (unless it holds a word this version
 // does not know, which cannot be written).
 
-#include "data/contract/account_models.h"
-#include "data/contract/brand_models.h"
-#include "data/contract/plan_models.h"
+#include "contract/account_models.h"
+#include "contract/brand_models.h"
+#include "contract/plan_models.h"
 #include "fuzz_support.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "single_instance.h"
 
-#include "data/services/system_links.h"
+#include "services/system_links.h"
 #include "start_arguments.h"
 
 bool SingleInstance::forward(const QStringList& arguments) const {

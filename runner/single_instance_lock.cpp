@@ -1,4 +1,4 @@
-#include "data/services/system_links.h"
+#include "services/system_links.h"
 #include "single_instance.h"
 
 #include <QDir>

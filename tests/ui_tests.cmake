@@ -5,7 +5,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS QuickTest)
 
 function(quorvanel_ui_test name source)
   quorvanel_test(${name} ${source})
-  target_link_libraries(${name} PRIVATE app_ui)
+  target_link_libraries(${name} PRIVATE ui)
 endfunction()
 
 quorvanel_ui_test(test_theme ui/core/theme/test_theme.cpp)
@@ -15,7 +15,7 @@ quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
 quorvanel_ui_test(test_vitrin_view_model ui/vitrin/test_vitrin_view_model.cpp)
-quorvanel_ui_test(test_connections ui/hesaplar/test_connect_view_model.cpp)
+quorvanel_ui_test(test_connections ui/hesaplar/test_connections.cpp)
 quorvanel_ui_test(test_sosyal_view_model ui/sosyal/test_sosyal_view_model.cpp)
 quorvanel_ui_test(test_sheet_models ui/sheets/test_sheet_models.cpp)
 quorvanel_ui_test(test_home_view_model ui/home/test_home_view_model.cpp)
@@ -38,7 +38,7 @@ target_sources(test_render_host PRIVATE support/fake_web_engine.h)
 
 # Real pages in the web engine under Xvfb, from a loopback server.
 add_executable(test_web_engine_pages web/test_web_engine_pages.cpp)
-target_link_libraries(test_web_engine_pages PRIVATE app_ui app_uiplugin test_support Qt6::Test quorvanel_warnings)
+target_link_libraries(test_web_engine_pages PRIVATE ui uiplugin test_support Qt6::Test quorvanel_warnings)
 add_dependencies(test_web_engine_pages quorvanel_web_session)
 add_test(NAME test_web_engine_pages COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:test_web_engine_pages>)
 set_tests_properties(test_web_engine_pages PROPERTIES TIMEOUT 180 ENVIRONMENT "${QUORVANEL_WEB_TEST_ENVIRONMENT}")
@@ -46,7 +46,7 @@ set_tests_properties(test_web_engine_pages PROPERTIES TIMEOUT 180 ENVIRONMENT "$
 # The render host with the web engine against the demo service, under Xvfb.
 add_executable(test_render_with_demo web/test_render_with_demo.cpp demo/demo_session.h support/fake_platform_flags.h)
 target_include_directories(test_render_with_demo PRIVATE demo)
-target_link_libraries(test_render_with_demo PRIVATE app_ui app_uiplugin test_support Qt6::Test quorvanel_warnings)
+target_link_libraries(test_render_with_demo PRIVATE ui uiplugin test_support Qt6::Test quorvanel_warnings)
 target_compile_definitions(test_render_with_demo PRIVATE QUORVANEL_DEMO_SERVICE="$<TARGET_FILE:quorvanel-demo-service>")
 add_dependencies(test_render_with_demo quorvanel_web_session quorvanel-demo-service)
 add_test(NAME test_render_with_demo COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:test_render_with_demo>)
@@ -55,19 +55,19 @@ set_tests_properties(test_render_with_demo PROPERTIES TIMEOUT 240 ENVIRONMENT "$
 # What the Quick test mains and the screenshot sheets share.
 add_library(qml_support STATIC qml/quick_test_setup.h qml/quick_test_setup.cpp qml/sheet_shot.h qml/sheet_shot.cpp)
 target_include_directories(qml_support PUBLIC qml)
-target_link_libraries(qml_support PUBLIC app_ui Qt6::Test PRIVATE quorvanel_warnings)
+target_link_libraries(qml_support PUBLIC ui Qt6::Test PRIVATE quorvanel_warnings)
 
 add_library(qml_fixture STATIC qml/qml_fixture.h qml/qml_fixture.cpp support/fake_platform_flags.h support/fake_display_timer.h)
 target_include_directories(qml_fixture PUBLIC qml)
-target_link_libraries(qml_fixture PUBLIC app_ui test_support PRIVATE quorvanel_warnings)
+target_link_libraries(qml_fixture PUBLIC ui test_support PRIVATE quorvanel_warnings)
 
 add_executable(test_qml_widgets qml/qml_test_main.cpp)
-target_link_libraries(test_qml_widgets PRIVATE qml_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
+target_link_libraries(test_qml_widgets PRIVATE qml_fixture qml_support uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_widgets COMMAND test_qml_widgets -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/tst_widgets.qml)
 set_tests_properties(test_qml_widgets PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 add_executable(widget_sheet qml/widget_sheet.cpp)
-target_link_libraries(widget_sheet PRIVATE qml_fixture app_uiplugin Qt6::Test quorvanel_warnings)
+target_link_libraries(widget_sheet PRIVATE qml_fixture uiplugin Qt6::Test quorvanel_warnings)
 add_test(NAME screenshot_widgets
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:widget_sheet>
                  ${CMAKE_CURRENT_SOURCE_DIR}/qml/WidgetSheet.qml ${CMAKE_BINARY_DIR}/screenshots)
@@ -76,15 +76,15 @@ set_tests_properties(screenshot_widgets PROPERTIES TIMEOUT 120)
 # The sign-in page and the consent notice: Quick tests and screenshots.
 add_library(sign_in_fixture STATIC qml/sign_in/sign_in_fixture.cpp support/fake_platform_flags.h)
 target_include_directories(sign_in_fixture PUBLIC qml/sign_in)
-target_link_libraries(sign_in_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
+target_link_libraries(sign_in_fixture PUBLIC ui test_support Qt6::Test PRIVATE quorvanel_warnings)
 
 add_executable(test_qml_sign_in qml/sign_in/sign_in_test_main.cpp)
-target_link_libraries(test_qml_sign_in PRIVATE sign_in_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
+target_link_libraries(test_qml_sign_in PRIVATE sign_in_fixture qml_support uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_sign_in COMMAND test_qml_sign_in -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/sign_in)
 set_tests_properties(test_qml_sign_in PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 add_executable(sign_in_sheet qml/sign_in/sign_in_sheet.cpp)
-target_link_libraries(sign_in_sheet PRIVATE sign_in_fixture qml_support app_uiplugin quorvanel_warnings)
+target_link_libraries(sign_in_sheet PRIVATE sign_in_fixture qml_support uiplugin quorvanel_warnings)
 add_test(NAME screenshot_sign_in
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:sign_in_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_sign_in PROPERTIES TIMEOUT 120)
@@ -127,15 +127,15 @@ add_app_test(test_app_secrets 200)
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h
                                  support/fake_platform_flags.h support/fake_web_engine.h)
 target_include_directories(frame_fixture PUBLIC qml/desktop)
-target_link_libraries(frame_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
+target_link_libraries(frame_fixture PUBLIC ui test_support Qt6::Test PRIVATE quorvanel_warnings)
 
 add_executable(test_qml_frame qml/desktop/frame_test_main.cpp)
-target_link_libraries(test_qml_frame PRIVATE frame_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
+target_link_libraries(test_qml_frame PRIVATE frame_fixture qml_support uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_frame COMMAND test_qml_frame -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/desktop)
 set_tests_properties(test_qml_frame PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 add_executable(frame_sheet qml/desktop/frame_sheet.cpp)
-target_link_libraries(frame_sheet PRIVATE frame_fixture qml_support app_uiplugin quorvanel_warnings)
+target_link_libraries(frame_sheet PRIVATE frame_fixture qml_support uiplugin quorvanel_warnings)
 add_test(NAME screenshot_frame
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:frame_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_frame PROPERTIES TIMEOUT 180)
@@ -143,15 +143,15 @@ set_tests_properties(screenshot_frame PROPERTIES TIMEOUT 180)
 # The calendar and the sheets: Quick tests on a fixed day.
 add_library(takvim_fixture STATIC qml/takvim/takvim_fixture.cpp support/fake_platform_flags.h)
 target_include_directories(takvim_fixture PUBLIC qml/takvim)
-target_link_libraries(takvim_fixture PUBLIC app_ui test_support Qt6::Test PRIVATE quorvanel_warnings)
+target_link_libraries(takvim_fixture PUBLIC ui test_support Qt6::Test PRIVATE quorvanel_warnings)
 
 add_executable(test_qml_takvim qml/takvim/takvim_test_main.cpp)
-target_link_libraries(test_qml_takvim PRIVATE takvim_fixture qml_support app_uiplugin Qt6::QuickTest quorvanel_warnings)
+target_link_libraries(test_qml_takvim PRIVATE takvim_fixture qml_support uiplugin Qt6::QuickTest quorvanel_warnings)
 add_test(NAME test_qml_takvim COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/takvim)
 set_tests_properties(test_qml_takvim PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 add_executable(takvim_sheet qml/takvim/takvim_sheet.cpp)
-target_link_libraries(takvim_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+target_link_libraries(takvim_sheet PRIVATE takvim_fixture qml_support uiplugin quorvanel_warnings)
 add_test(NAME screenshot_takvim
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:takvim_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_takvim PROPERTIES TIMEOUT 120)
@@ -160,14 +160,14 @@ set_tests_properties(screenshot_takvim PROPERTIES TIMEOUT 120)
 add_test(NAME test_qml_home COMMAND test_qml_takvim -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/home)
 set_tests_properties(test_qml_home PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 add_executable(home_sheet qml/home/home_sheet.cpp)
-target_link_libraries(home_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+target_link_libraries(home_sheet PRIVATE takvim_fixture qml_support uiplugin quorvanel_warnings)
 add_test(NAME screenshot_home
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:home_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_home PROPERTIES TIMEOUT 120)
 
 # The showcase over the same fixture.
 add_executable(vitrin_sheet qml/takvim/vitrin_sheet.cpp)
-target_link_libraries(vitrin_sheet PRIVATE takvim_fixture qml_support app_uiplugin quorvanel_warnings)
+target_link_libraries(vitrin_sheet PRIVATE takvim_fixture qml_support uiplugin quorvanel_warnings)
 add_test(NAME screenshot_vitrin
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:vitrin_sheet> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screenshot_vitrin PROPERTIES TIMEOUT 120)

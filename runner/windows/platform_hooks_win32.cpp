@@ -1,5 +1,5 @@
 #include "../platform_hooks.h"
-#include "win32_pieces.h"
+#include "platform/windows/win32_pieces.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

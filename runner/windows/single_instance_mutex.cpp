@@ -1,5 +1,5 @@
 #include "../single_instance.h"
-#include "win32_pieces.h"
+#include "platform/windows/win32_pieces.h"
 
 #include <QDir>
 

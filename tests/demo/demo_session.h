@@ -2,10 +2,10 @@
 
 // The app's side of one user of the demo service, signed in through its pages as a browser would.
 
-#include "data/contract/plan_models.h"
-#include "data/contract/routes.h"
-#include "data/repositories/auth_repository.h"
-#include "data/services/api_client.h"
+#include "contract/plan_models.h"
+#include "contract/routes.h"
+#include "repositories/auth_repository.h"
+#include "services/api_client.h"
 #include "fake_browser.h"
 #include "memory_secure_store.h"
 #include "test_browser.h"

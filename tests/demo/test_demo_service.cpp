@@ -1,19 +1,19 @@
 // The demo service driven end to end by the app's own client, session and records.
 
-#include "data/contract/brand_models.h"
-#include "data/contract/plan_models.h"
-#include "data/repositories/auth_repository.h"
-#include "data/repositories/connections_repository.h"
-#include "data/repositories/plan_repository.h"
-#include "data/repositories/render_queue.h"
+#include "contract/brand_models.h"
+#include "contract/plan_models.h"
+#include "repositories/auth_repository.h"
+#include "repositories/connections_repository.h"
+#include "repositories/plan_repository.h"
+#include "repositories/render_queue.h"
 #include "demo_service_process.h"
 #include "demo_session.h"
-#include "domain/turkey_clock.h"
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_clock.h"
+#include "contract/domain/turkey_time.h"
 #include "fake_browser.h"
 #include "memory_secure_store.h"
 #include "test_browser.h"
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "wait.h"
 
 #include <QElapsedTimer>
@@ -792,7 +792,7 @@ private Q_SLOTS:
         PlanRepository plans(_s->api);
         ConnectionsRepository connections(_s->api, _s->externalBrowser);
         RenderQueue render(_s->auth, plans, 10s, 100ms);
-        PlanViewModel plan(TurkeyClock(), connections, plans, render);
+        PlanStore plan(TurkeyClock(), connections, plans, render);
         wait(plan.open(_s->get<Workspace>(routes::workspaceGet, {{"ws", ws}})));
         QCOMPARE(plan.phase(), LoadPhase::ready);
         QVERIFY(!plan.planItems().empty() && !plan.libraryItems().empty());

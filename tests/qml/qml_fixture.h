@@ -8,7 +8,7 @@
 #include "service_stack.h"
 #include "ui/core/plan_item.h"
 #include "ui/core/theme/theme_context.h"
-#include "ui/core/toast.h"
+#include "state/toast.h"
 #include "ui/core/widgets/elements.h"
 
 #include <QObject>
@@ -16,7 +16,7 @@
 
 class QmlFixture : public QObject {
     Q_OBJECT
-    Q_PROPERTY(PlanViewModel* plan READ plan CONSTANT)
+    Q_PROPERTY(PlanStore* plan READ plan CONSTANT)
     Q_PROPERTY(QObject* toast READ toast CONSTANT)
     Q_PROPERTY(DisplayTimer* timer READ timer CONSTANT)
     Q_PROPERTY(int actionRuns READ actionRuns NOTIFY actionRunsChanged)
@@ -26,7 +26,7 @@ public:
     QmlFixture();
     ~QmlFixture() override;
 
-    PlanViewModel* plan() const { return &_s->plan; }
+    PlanStore* plan() const { return &_s->plan; }
     QObject* toast() { return &_toast; }
     DisplayTimer* timer() { return &_timer; }
     int actionRuns() const { return _actionRuns; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/contract/account_models.h"
-#include "domain/turkey_clock.h"
+#include "contract/account_models.h"
+#include "contract/domain/turkey_clock.h"
 
 #include <QDateTime>
 

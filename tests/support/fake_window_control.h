@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/window_control.h"
+#include "platform/window_control.h"
 
 #include <QStringList>
 

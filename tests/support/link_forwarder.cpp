@@ -1,7 +1,7 @@
 // A second start in miniature: forwards one link to the instance listening under a name.
 // Usage: link_forwarder <name> <link> [patiently]; exits 0 when the link was acknowledged. With
 // "patiently" it tries as a second start of the program does, else once.
-#include "data/services/system_links.h"
+#include "services/system_links.h"
 
 #include <QCoreApplication>
 

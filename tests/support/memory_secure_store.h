@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/services/secure_store.h"
+#include "services/secure_store.h"
 
 #include <QCoroTimer>
 #include <QStringList>

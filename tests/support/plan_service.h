@@ -4,9 +4,9 @@
 // locked days, connection cards, the brand, and the plan actions. Tests arrange its state and
 // read the requests the server recorded.
 
-#include "data/contract/account_models.h"
-#include "data/contract/brand_models.h"
-#include "data/contract/plan_models.h"
+#include "contract/account_models.h"
+#include "contract/brand_models.h"
+#include "contract/plan_models.h"
 #include "loopback_server.h"
 
 #include <map>

@@ -3,11 +3,11 @@
 // The application's services over a loopback planning service, built in the composition root's
 // order: session, shared client, repositories, render queue, plan and account view models.
 
-#include "data/repositories/account_repository.h"
+#include "repositories/account_repository.h"
 #include "fake_browser.h"
 #include "memory_secure_store.h"
 #include "plan_service.h"
-#include "ui/core/app_view_model.h"
+#include "state/account_boot.h"
 #include "wait.h"
 
 #include <QCoreApplication>
@@ -55,8 +55,8 @@ struct ServiceStack {
     ServiceStack& operator=(const ServiceStack&) = delete;
 
     // The account boot, for tests of it: once made, it follows every sign-in.
-    AppViewModel& followAccount() {
-        app = std::make_unique<AppViewModel>(account, auth, plan, plans, store);
+    AccountBoot& followAccount() {
+        app = std::make_unique<AccountBoot>(account, auth, plan, plans, store);
         return *app;
     }
 
@@ -77,7 +77,7 @@ struct ServiceStack {
     PlanRepository plans;
     ConnectionsRepository connections;
     RenderQueue render;
-    PlanViewModel plan;
+    PlanStore plan;
     AccountRepository account;
-    std::unique_ptr<AppViewModel> app;
+    std::unique_ptr<AccountBoot> app;
 };

@@ -4,7 +4,7 @@
 // service: a router, the consent notice, the shell and frame models, and a window whose state
 // the test raises. The account is seeded so that it boots to the shell.
 
-#include "desktop/desktop_window.h"
+#include "platform/desktop_window.h"
 #include "fake_window_control.h"
 #include "router.h"
 #include "service_stack.h"

@@ -2,8 +2,8 @@
 
 // Helpers for tests of wire records: the message of a reading or writing failure, compact JSON text.
 
-#include "data/contract/json.h"
-#include "data/contract/wire.h"
+#include "contract/json.h"
+#include "contract/wire.h"
 
 #include <QByteArray>
 #include <QString>

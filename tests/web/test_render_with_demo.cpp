@@ -3,8 +3,8 @@
 // open after a job, a visible page keeps its own session through a job, and screen readers never
 // see the hidden page. Runs under a display (xvfb-run).
 
-#include "data/repositories/plan_repository.h"
-#include "data/repositories/render_queue.h"
+#include "repositories/plan_repository.h"
+#include "repositories/render_queue.h"
 #include "demo_service_process.h"
 #include "demo_session.h"
 #include "fake_platform_flags.h"

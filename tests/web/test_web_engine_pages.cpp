@@ -2,7 +2,7 @@
 // element: injected scripts, the channel and its bridge, title answers, windows, history, the page's
 // sign-out and the shared cookies. Runs under a display (xvfb-run).
 
-#include "data/services/embedded_web.h"
+#include "services/embedded_web.h"
 #include "fake_browser.h"
 #include "loopback_server.h"
 #include "ui/web/web_view2_engine.h"

@@ -2,7 +2,7 @@
 // name over a native path, its mutex across two processes, the theme read from the registry, the
 // link pipe's name and the COM apartment.
 
-#include "win32_pieces.h"
+#include "platform/windows/win32_pieces.h"
 
 #include <cstdio>
 #include <string>

@@ -3,7 +3,7 @@
 // An `Item` as a QML value: screens hand items to the shared elements as `planItem` values, and the
 // elements' C++ helpers read the whole record back. Only what QML itself binds to is a property.
 
-#include "data/contract/plan_models.h"
+#include "contract/plan_models.h"
 
 #include <QObject>
 #include <QString>

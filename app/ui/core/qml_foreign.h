@@ -2,13 +2,13 @@
 
 // Core types that QML receives from view models but never creates.
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QtQml/qqml.h>
 
-struct PlanViewModelForeign {
+struct PlanStoreForeign {
     Q_GADGET
-    QML_FOREIGN(PlanViewModel)
-    QML_NAMED_ELEMENT(PlanViewModel)
+    QML_FOREIGN(PlanStore)
+    QML_NAMED_ELEMENT(PlanStore)
     QML_UNCREATABLE("The plan view model belongs to the application's dependencies.")
 };

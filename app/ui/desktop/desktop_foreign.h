@@ -2,7 +2,7 @@
 
 // Types the frame receives but never creates.
 
-#include "desktop/desktop_window.h"
+#include "platform/desktop_window.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,6 +1,6 @@
 #include "frame_model.h"
 
-#include "ui/desktop/desktop_icons.h"
+#include "ui/core/icons.h"
 
 #include <QTimer>
 

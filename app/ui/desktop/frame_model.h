@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/desktop_window.h"
+#include "platform/desktop_window.h"
 #include "router.h"
 
 #include <QObject>

@@ -34,7 +34,7 @@ MainWindow::MainWindow(AppDependencies& dependencies)
     , _root(dependencies) {
     ThemeContext::install(&_theme);
     Elements::install(&_elements);
-    QObject::connect(&_dependencies.app, &AppViewModel::changed, &_theme,
+    QObject::connect(&_dependencies.app, &AccountBoot::changed, &_theme,
                      [this] { _theme.setMode(modeOf(_dependencies.app.themeMode())); });
 }
 

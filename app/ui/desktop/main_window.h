@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app.h"
-#include "desktop/desktop_setup.h"
-#include "desktop/window_control.h"
+#include "platform/desktop_setup.h"
+#include "platform/window_control.h"
 #include "quorvanel_app.h"
 #include "ui/core/theme/platform_flags.h"
 #include "ui/core/theme/theme_context.h"

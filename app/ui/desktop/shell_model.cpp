@@ -1,6 +1,6 @@
 #include "shell_model.h"
 
-#include "ui/desktop/desktop_icons.h"
+#include "ui/core/icons.h"
 #include "util/detached.h"
 
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ QVariantMap menuEntry(const MaterialIcon& icon, const QString& text) {
 
 } // namespace
 
-ShellModel::ShellModel(AppViewModel& app, PlanViewModel& plan, AuthRepository& auth, Router& router,
+ShellModel::ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, Router& router,
                        ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb,
                        ConsentViewModel& consent)
     : _app(app)
@@ -33,8 +33,8 @@ ShellModel::ShellModel(AppViewModel& app, PlanViewModel& plan, AuthRepository& a
     , _serviceOrigin(std::move(serviceOrigin))
     , _openWeb(std::move(openWeb))
     , _consent(consent) {
-    connect(&_app, &AppViewModel::changed, this, &ShellModel::changed);
-    connect(&_plan, &PlanViewModel::changed, this, &ShellModel::changed);
+    connect(&_app, &AccountBoot::changed, this, &ShellModel::changed);
+    connect(&_plan, &PlanStore::changed, this, &ShellModel::changed);
     connect(&_router, &Router::changed, this, &ShellModel::changed);
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this,

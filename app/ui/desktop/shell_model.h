@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/repositories/auth_repository.h"
-#include "data/services/external_browser.h"
+#include "repositories/auth_repository.h"
+#include "services/external_browser.h"
 #include "router.h"
-#include "ui/core/app_view_model.h"
-#include "ui/core/plan_view_model.h"
+#include "state/account_boot.h"
+#include "state/plan_store.h"
 #include "ui/sheets/planning_screens.h"
 #include "ui/sign_in/sign_in_view_model.h"
 
@@ -37,7 +37,7 @@ class ShellModel final : public QObject {
 public:
     using OpenWeb = std::function<QCoro::Task<>(QString nextPath)>;
 
-    ShellModel(AppViewModel& app, PlanViewModel& plan, AuthRepository& auth, Router& router,
+    ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, Router& router,
                ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb, ConsentViewModel& consent);
 
     ShellBody body() const;
@@ -80,8 +80,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _openDataDeletion();
 
-    AppViewModel& _app;
-    PlanViewModel& _plan;
+    AccountBoot& _app;
+    PlanStore& _plan;
     AuthRepository& _auth;
     Router& _router;
     ExternalBrowser& _browser;

@@ -1,7 +1,8 @@
 #include "connections_model.h"
+#include "ui/core/icons.h"
 
 #include "ui/core/widgets/platform_icon.h"
-#include "ui/sheets/start_task.h"
+#include "util/start_task.h"
 
 #include <algorithm>
 
@@ -28,10 +29,10 @@ const MaterialIcon backIcon{QStringLiteral("arrow_back"), 0xe5c4};
 
 } // namespace
 
-ConnectionsModel::ConnectionsModel(ConnectViewModel& connect)
+ConnectionsModel::ConnectionsModel(ConnectionFlow& connect)
     : _connect(connect) {
-    QObject::connect(&_connect, &ConnectViewModel::changed, this, &ConnectionsModel::changed);
-    QObject::connect(&_connect.plan(), &PlanViewModel::changed, this, &ConnectionsModel::changed);
+    QObject::connect(&_connect, &ConnectionFlow::changed, this, &ConnectionsModel::changed);
+    QObject::connect(&_connect.plan(), &PlanStore::changed, this, &ConnectionsModel::changed);
 }
 
 QString ConnectionsModel::intro() const {
@@ -71,7 +72,7 @@ QVariantMap ConnectionsModel::provider(const QString& id) const {
 }
 
 QVariantMap ConnectionsModel::_entry(const ProviderInfo& info) const {
-    const PlanViewModel& plan = _connect.plan();
+    const PlanStore& plan = _connect.plan();
     const auto card = plan.card(info.id);
     const bool connected = card && card->connectionId;
     const bool reauth = card && card->status == ConnectionCardStatus::needsReauth;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hesaplar/connect_view_model.h"
+#include "state/connection_flow.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -21,9 +21,9 @@ class ConnectionsModel final : public QObject {
     Q_PROPERTY(QStringList ids READ ids CONSTANT)
     Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
 public:
-    explicit ConnectionsModel(ConnectViewModel& connect);
+    explicit ConnectionsModel(ConnectionFlow& connect);
 
-    ConnectViewModel& viewModel() const { return _connect; }
+    ConnectionFlow& viewModel() const { return _connect; }
     QString intro() const;
     QString footer() const;
     QVariantList providers() const;
@@ -44,5 +44,5 @@ Q_SIGNALS:
 private:
     QVariantMap _entry(const ProviderInfo& info) const;
 
-    ConnectViewModel& _connect;
+    ConnectionFlow& _connect;
 };

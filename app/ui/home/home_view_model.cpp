@@ -1,9 +1,9 @@
 #include "home_view_model.h"
 
 #include "app_log.h"
-#include "domain/turkey_time.h"
-#include "ui/home/home_icons.h"
-#include "ui/sheets/start_task.h"
+#include "contract/domain/turkey_time.h"
+#include "ui/core/icons.h"
+#include "util/start_task.h"
 #include "util/detached.h"
 
 #include <algorithm>
@@ -52,14 +52,14 @@ bool isQuiet(const SpecialDay& special) {
 
 } // namespace
 
-HomeViewModel::HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker)
+HomeViewModel::HomeViewModel(PlanStore& plan, DisplayTimer* ticker)
     : _plan(plan)
     , _ticker(ticker ? ticker : new QtDisplayTimer(this))
     , _days({"day", "weekday", "number", "mark", "glyph", "count", "selected", "today", "label"})
     , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"}) {
     connect(_ticker, &DisplayTimer::fired, this, &HomeViewModel::_tick);
-    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
-    connect(&_plan, &PlanViewModel::workspaceReset, this, &HomeViewModel::reset);
+    connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
+    connect(&_plan, &PlanStore::workspaceReset, this, &HomeViewModel::reset);
     _notify();
 }
 
@@ -139,7 +139,7 @@ std::vector<Item> HomeViewModel::_optionsFor(const Slot& slot) const {
     for (Item& showcase : _plan.templates(slot.date))
         candidates.push_back(std::move(showcase));
     std::erase_if(candidates, [&](const Item& item) {
-        return item.status == ItemStatus::idea || !PlanViewModel::fits(item, slot) ||
+        return item.status == ItemStatus::idea || !PlanStore::fits(item, slot) ||
                !_plan.canPublish(item) || (item.variant == ItemVariant::memorial) != quiet;
     });
     const Ranking& ranking = rankingFor(slot);
@@ -528,14 +528,14 @@ QVariantMap HomeViewModel::texts() {
 }
 
 QVariantMap HomeViewModel::glyphs() {
-    return {{QStringLiteral("account"), homeIcons::account.glyph()},
-            {QStringLiteral("forward"), homeIcons::forward.glyph()},
-            {QStringLiteral("grid"), homeIcons::grid.glyph()},
-            {QStringLiteral("swap"), homeIcons::swap.glyph()},
-            {QStringLiteral("lock"), homeIcons::lock.glyph()},
-            {QStringLiteral("stack"), homeIcons::stack.glyph()},
-            {QStringLiteral("plus"), homeIcons::plus.glyph()},
-            {QStringLiteral("close"), homeIcons::close.glyph()}};
+    return {{QStringLiteral("account"), icons::accountCircle.glyph()},
+            {QStringLiteral("forward"), icons::arrowForward.glyph()},
+            {QStringLiteral("grid"), icons::gridView.glyph()},
+            {QStringLiteral("swap"), icons::swapHoriz.glyph()},
+            {QStringLiteral("lock"), icons::lock.glyph()},
+            {QStringLiteral("stack"), icons::layers.glyph()},
+            {QStringLiteral("plus"), icons::add.glyph()},
+            {QStringLiteral("close"), icons::close.glyph()}};
 }
 
 void HomeViewModel::_notify() {
@@ -568,9 +568,9 @@ void HomeViewModel::_notify() {
         const QString mark = locked         ? QStringLiteral("lock")
                              : done.empty() ? QStringLiteral("plus")
                                             : QStringLiteral("stack");
-        const QString glyph = locked         ? homeIcons::lock.glyph()
-                              : done.empty() ? homeIcons::plus.glyph()
-                                             : homeIcons::stack.glyph();
+        const QString glyph = locked         ? icons::lock.glyph()
+                              : done.empty() ? icons::add.glyph()
+                                             : icons::layers.glyph();
         tiles.push_back({day, capital(fmtDayShort(day)), fmtDayNum(day), mark, glyph,
                          locked || done.empty() ? QString() : QString::number(done.size()), day == picked,
                          day == today, label});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/core/plan_item.h"
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "ui/core/rows_model.h"
 #include "ui/core/shown_rebuild.h"
 #include "ui/core/widgets/display_timer.h"
@@ -53,7 +53,7 @@ class HomeViewModel final : public QObject {
     Q_PROPERTY(QString dayVitrinLocation READ dayVitrinLocation NOTIFY changed)
     Q_PROPERTY(QString dayVitrinLabel READ dayVitrinLabel NOTIFY changed)
     Q_PROPERTY(QString dayAddLabel READ dayAddLabel NOTIFY changed)
-    Q_PROPERTY(PlanViewModel* plan READ planPointer CONSTANT)
+    Q_PROPERTY(PlanStore* plan READ planPointer CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
 public:
@@ -61,12 +61,12 @@ public:
     static constexpr int countFrom = 15;
 
     // The countdown ticks on `ticker` (restarted for each second) when given, else on a timer of its own.
-    explicit HomeViewModel(PlanViewModel& plan, DisplayTimer* ticker = nullptr);
+    explicit HomeViewModel(PlanStore& plan, DisplayTimer* ticker = nullptr);
     // How long one second of the countdown lasts (1000 ms unless a test shortens it).
     void setTickInterval(int ms) { _tickMs = ms; }
 
-    PlanViewModel& plan() const { return _plan; }
-    PlanViewModel* planPointer() const { return &_plan; }
+    PlanStore& plan() const { return _plan; }
+    PlanStore* planPointer() const { return &_plan; }
 
     // ---- Derived at each read ----
     std::optional<Slot> slot() const;
@@ -184,7 +184,7 @@ private:
     void _logCard();
     Card _composeCard() const;
 
-    PlanViewModel& _plan;
+    PlanStore& _plan;
     DisplayTimer* _ticker;
     std::optional<QString> _pickedDay;
     std::optional<QString> _shownId;

@@ -1,11 +1,11 @@
 #include "add_sheet_model.h"
 
-#include "ui/sheets/sheet_icons.h"
+#include "ui/core/icons.h"
 #include "util/detached.h"
 
 namespace {
 
-QCoro::Task<> addAndOpen(QPointer<AddSheetModel> sheet, QPointer<PlanViewModel> plan,
+QCoro::Task<> addAndOpen(QPointer<AddSheetModel> sheet, QPointer<PlanStore> plan,
                          QPointer<DetailActions> actions, QString kind, std::optional<QString> day) {
     const std::optional<QString> id = co_await plan->add(std::move(kind), std::move(day));
     if (!sheet)
@@ -20,14 +20,14 @@ QCoro::Task<> addAndOpen(QPointer<AddSheetModel> sheet, QPointer<PlanViewModel> 
 AddSheetModel::AddSheetModel(QObject* parent)
     : QObject(parent) {}
 
-void AddSheetModel::setPlan(PlanViewModel* plan) {
+void AddSheetModel::setPlan(PlanStore* plan) {
     if (_plan == plan)
         return;
     if (_plan)
         disconnect(_plan, nullptr, this, nullptr);
     _plan = plan;
     if (_plan)
-        connect(_plan, &PlanViewModel::changed, this, &AddSheetModel::changed);
+        connect(_plan, &PlanStore::changed, this, &AddSheetModel::changed);
     Q_EMIT changed();
 }
 

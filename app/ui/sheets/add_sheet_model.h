@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "ui/sheets/detail_actions.h"
 
 #include <QObject>
@@ -13,7 +13,7 @@
 class AddSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PlanViewModel* plan READ plan WRITE setPlan NOTIFY changed)
+    Q_PROPERTY(PlanStore* plan READ plan WRITE setPlan NOTIFY changed)
     Q_PROPERTY(DetailActions* actions READ actions WRITE setActions NOTIFY changed)
     Q_PROPERTY(QString date READ date WRITE setDate NOTIFY changed)
     Q_PROPERTY(bool story READ story WRITE setStory NOTIFY changed)
@@ -23,8 +23,8 @@ class AddSheetModel : public QObject {
 public:
     explicit AddSheetModel(QObject* parent = nullptr);
 
-    PlanViewModel* plan() const { return _plan; }
-    void setPlan(PlanViewModel* plan);
+    PlanStore* plan() const { return _plan; }
+    void setPlan(PlanStore* plan);
     DetailActions* actions() const { return _actions; }
     void setActions(DetailActions* actions);
     QString date() const { return _date; }
@@ -47,7 +47,7 @@ Q_SIGNALS:
     void finished();
 
 private:
-    QPointer<PlanViewModel> _plan;
+    QPointer<PlanStore> _plan;
     QPointer<DetailActions> _actions;
     QString _date;
     bool _story = false;

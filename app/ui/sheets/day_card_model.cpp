@@ -1,21 +1,21 @@
 #include "day_card_model.h"
 
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 #include "ui/core/plan_item.h"
-#include "ui/sheets/sheet_icons.h"
-#include "ui/sheets/start_task.h"
+#include "ui/core/icons.h"
+#include "util/start_task.h"
 
 DayCardModel::DayCardModel(QObject* parent)
     : QObject(parent) {}
 
-void DayCardModel::setPlan(PlanViewModel* plan) {
+void DayCardModel::setPlan(PlanStore* plan) {
     if (_plan == plan)
         return;
     if (_plan)
         disconnect(_plan, nullptr, this, nullptr);
     _plan = plan;
     if (_plan)
-        connect(_plan, &PlanViewModel::changed, this, &DayCardModel::changed);
+        connect(_plan, &PlanStore::changed, this, &DayCardModel::changed);
     Q_EMIT changed();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +11,7 @@
 class DayCardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PlanViewModel* plan READ plan WRITE setPlan NOTIFY changed)
+    Q_PROPERTY(PlanStore* plan READ plan WRITE setPlan NOTIFY changed)
     Q_PROPERTY(QString day READ day WRITE setDay NOTIFY changed)
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     Q_PROPERTY(bool open READ open NOTIFY changed)
@@ -28,8 +28,8 @@ class DayCardModel : public QObject {
 public:
     explicit DayCardModel(QObject* parent = nullptr);
 
-    PlanViewModel* plan() const { return _plan; }
-    void setPlan(PlanViewModel* plan);
+    PlanStore* plan() const { return _plan; }
+    void setPlan(PlanStore* plan);
     QString day() const { return _day; }
     void setDay(const QString& day);
 
@@ -60,6 +60,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<PlanViewModel> _plan;
+    QPointer<PlanStore> _plan;
     QString _day;
 };

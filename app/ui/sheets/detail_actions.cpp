@@ -5,7 +5,7 @@
 
 #include <QCoroSignal>
 
-DetailActions::DetailActions(PlanViewModel& plan, OpenWeb openWeb, Go go)
+DetailActions::DetailActions(PlanStore& plan, OpenWeb openWeb, Go go)
     : _plan(plan)
     , _openWeb(std::move(openWeb))
     , _go(std::move(go)) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,9 +23,9 @@ public:
     // Goes to a location of the application ("/vitrin?tarih=…").
     using Go = std::function<void(QString location)>;
 
-    DetailActions(PlanViewModel& plan, OpenWeb openWeb, Go go = {});
+    DetailActions(PlanStore& plan, OpenWeb openWeb, Go go = {});
 
-    PlanViewModel& plan() const { return _plan; }
+    PlanStore& plan() const { return _plan; }
 
     // Each completes when its sheet closes.
     QCoro::Task<> openDetail(QString itemId);
@@ -55,7 +55,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _show(QString kind, QVariantMap args);
 
-    PlanViewModel& _plan;
+    PlanStore& _plan;
     OpenWeb _openWeb;
     Go _go;
     int _nextToken = 1;

@@ -2,22 +2,22 @@
 
 #include "ui/core/widgets/post_preview_look.h"
 #include "ui/sheets/detail_status.h"
-#include "ui/sheets/sheet_icons.h"
-#include "ui/sheets/start_task.h"
+#include "ui/core/icons.h"
+#include "util/start_task.h"
 
 DetailSheetModel::DetailSheetModel(QObject* parent)
     : QObject(parent) {}
 
-void DetailSheetModel::setPlan(PlanViewModel* plan) {
+void DetailSheetModel::setPlan(PlanStore* plan) {
     if (_plan == plan)
         return;
     if (_plan)
         disconnect(_plan, nullptr, this, nullptr);
     _plan = plan;
     if (_plan) {
-        connect(_plan, &PlanViewModel::changed, this, &DetailSheetModel::_rebuild);
+        connect(_plan, &PlanStore::changed, this, &DetailSheetModel::_rebuild);
         // A picture failure comes after the approval's reload.
-        connect(_plan, &PlanViewModel::picturesChanged, this, &DetailSheetModel::_rebuild);
+        connect(_plan, &PlanStore::picturesChanged, this, &DetailSheetModel::_rebuild);
     }
     _rebuild();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/core/plan_item.h"
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +13,7 @@
 class DetailSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PlanViewModel* plan READ plan WRITE setPlan NOTIFY changed)
+    Q_PROPERTY(PlanStore* plan READ plan WRITE setPlan NOTIFY changed)
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY changed)
     Q_PROPERTY(bool found READ found NOTIFY changed)
     Q_PROPERTY(PlanItem item READ item NOTIFY changed)
@@ -35,8 +35,8 @@ class DetailSheetModel : public QObject {
 public:
     explicit DetailSheetModel(QObject* parent = nullptr);
 
-    PlanViewModel* plan() const { return _plan; }
-    void setPlan(PlanViewModel* plan);
+    PlanStore* plan() const { return _plan; }
+    void setPlan(PlanStore* plan);
     QString itemId() const { return _itemId; }
     void setItemId(const QString& id);
 
@@ -75,7 +75,7 @@ Q_SIGNALS:
 private:
     void _rebuild();
 
-    QPointer<PlanViewModel> _plan;
+    QPointer<PlanStore> _plan;
     QString _itemId;
     std::optional<Item> _item;
 };

@@ -1,6 +1,6 @@
 #include "detail_status.h"
 
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ QString soon(const DetailFacts& facts) {
 
 } // namespace
 
-DetailFacts detailFacts(const PlanViewModel& plan, const Item& item) {
+DetailFacts detailFacts(const PlanStore& plan, const Item& item) {
     DetailFacts facts;
     const QString today = plan.today();
     facts.day = item.date ? QString::fromStdString(*item.date) : today;
@@ -26,7 +26,7 @@ DetailFacts detailFacts(const PlanViewModel& plan, const Item& item) {
     return facts;
 }
 
-QString detailStatusLine(const PlanViewModel& plan, const Item& item, const DetailFacts& facts) {
+QString detailStatusLine(const PlanStore& plan, const Item& item, const DetailFacts& facts) {
     const QString longDay = capital(fmtLong(facts.day));
     const QString time = textOf(item.time);
     if (facts.notLive && item.done)
@@ -59,7 +59,7 @@ QString detailStatusLine(const PlanViewModel& plan, const Item& item, const Deta
            atTime(time) + QStringLiteral(" paylaşılır.");
 }
 
-QString takeBackQuestion(const PlanViewModel& plan, const Item& item, const DetailFacts& facts) {
+QString takeBackQuestion(const PlanStore& plan, const Item& item, const DetailFacts& facts) {
     return QStringLiteral("Bu içerik ") + lower(plan.rel(facts.day)) + QLatin1Char(' ') +
            atTime(textOf(item.time)) +
            QStringLiteral(" paylaşılmaz; onay bekleyen taslak olur. Emin misiniz?");

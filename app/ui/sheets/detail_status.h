@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QString>
 
@@ -16,10 +16,10 @@ struct DetailFacts {
     std::optional<FormatInfo> format;
 };
 
-DetailFacts detailFacts(const PlanViewModel& plan, const Item& item);
+DetailFacts detailFacts(const PlanStore& plan, const Item& item);
 
 // The line under the tags that says where the item stands and what approving it does.
-QString detailStatusLine(const PlanViewModel& plan, const Item& item, const DetailFacts& facts);
+QString detailStatusLine(const PlanStore& plan, const Item& item, const DetailFacts& facts);
 
 // The question of the take-back control of an approved item.
-QString takeBackQuestion(const PlanViewModel& plan, const Item& item, const DetailFacts& facts);
+QString takeBackQuestion(const PlanStore& plan, const Item& item, const DetailFacts& facts);

@@ -1,6 +1,6 @@
 #include "planning_screens.h"
 
-PlanningScreens::PlanningScreens(PlanViewModel& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go)
+PlanningScreens::PlanningScreens(PlanStore& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go)
     : _plan(plan)
     , _takvim(plan)
     , _home(plan)

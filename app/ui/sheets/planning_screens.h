@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "ui/hesaplar/connections_model.h"
 #include "ui/home/home_view_model.h"
 #include "ui/sheets/detail_actions.h"
@@ -17,7 +17,7 @@ class PlanningScreens final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The planning screens belong to the running application.")
-    Q_PROPERTY(PlanViewModel* plan READ plan CONSTANT)
+    Q_PROPERTY(PlanStore* plan READ plan CONSTANT)
     Q_PROPERTY(TakvimViewModel* takvim READ takvim CONSTANT)
     Q_PROPERTY(HomeViewModel* home READ home CONSTANT)
     Q_PROPERTY(DetailActions* details READ details CONSTANT)
@@ -25,9 +25,9 @@ class PlanningScreens final : public QObject {
     Q_PROPERTY(ConnectionsModel* connections READ connections CONSTANT)
     Q_PROPERTY(SosyalViewModel* sosyal READ sosyal CONSTANT)
 public:
-    PlanningScreens(PlanViewModel& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go = {});
+    PlanningScreens(PlanStore& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go = {});
 
-    PlanViewModel* plan() const { return &_plan; }
+    PlanStore* plan() const { return &_plan; }
     TakvimViewModel* takvim() { return &_takvim; }
     HomeViewModel* home() { return &_home; }
     DetailActions* details() { return &_details; }
@@ -39,7 +39,7 @@ public:
     void setSosyal(SosyalViewModel* sosyal) { _sosyal = sosyal; }
 
 private:
-    PlanViewModel& _plan;
+    PlanStore& _plan;
     TakvimViewModel _takvim;
     HomeViewModel _home;
     DetailActions _details;

@@ -2,7 +2,7 @@
 
 #include "util/detached.h"
 
-SignInViewModel::SignInViewModel(AuthRepository& auth, AppViewModel& app, const LegalLinks& links)
+SignInViewModel::SignInViewModel(AuthRepository& auth, AccountBoot& app, const LegalLinks& links)
     : _auth(auth)
     , _app(app)
     , _links(links) {
@@ -33,13 +33,13 @@ void SignInViewModel::toggleTheme(bool showingDark) {
     detach(_app.toggleTheme(showingDark));
 }
 
-ConsentViewModel::ConsentViewModel(AppViewModel& app, AuthRepository& auth, const LegalLinks& links)
+ConsentViewModel::ConsentViewModel(AccountBoot& app, AuthRepository& auth, const LegalLinks& links)
     : _app(app)
     , _auth(auth)
     , _links(links) {
     // A notice shown anew starts without the error of an earlier one.
     _shown = _app.phase() == BootPhase::consent;
-    connect(&_app, &AppViewModel::changed, this, [this] {
+    connect(&_app, &AccountBoot::changed, this, [this] {
         const bool shown = _app.phase() == BootPhase::consent;
         if (shown && !_shown && _error) {
             _error.reset();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/repositories/auth_repository.h"
-#include "ui/core/app_view_model.h"
+#include "repositories/auth_repository.h"
+#include "state/account_boot.h"
 #include "ui/sign_in/legal_links.h"
 
 #include <QObject>
@@ -14,7 +14,7 @@ class SignInViewModel final : public QObject {
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
 public:
-    SignInViewModel(AuthRepository& auth, AppViewModel& app, const LegalLinks& links);
+    SignInViewModel(AuthRepository& auth, AccountBoot& app, const LegalLinks& links);
 
     bool inviteOnly() const { return _auth.status() == AuthStatus::inviteOnly; }
     bool signingIn() const { return _auth.status() == AuthStatus::signingIn; }
@@ -34,7 +34,7 @@ Q_SIGNALS:
 
 private:
     AuthRepository& _auth;
-    AppViewModel& _app;
+    AccountBoot& _app;
     const LegalLinks& _links;
 };
 
@@ -44,7 +44,7 @@ class ConsentViewModel final : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
 public:
-    ConsentViewModel(AppViewModel& app, AuthRepository& auth, const LegalLinks& links);
+    ConsentViewModel(AccountBoot& app, AuthRepository& auth, const LegalLinks& links);
 
     bool busy() const { return _busy; }
     QString errorText() const { return _error.value_or(QString()); }
@@ -60,7 +60,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    AppViewModel& _app;
+    AccountBoot& _app;
     AuthRepository& _auth;
     const LegalLinks& _links;
     bool _busy = false;

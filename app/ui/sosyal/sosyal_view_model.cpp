@@ -1,9 +1,10 @@
 #include "sosyal_view_model.h"
+#include "ui/core/icons.h"
 
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 #include "ui/core/plan_item.h"
 #include "ui/core/widgets/platform_icon.h"
-#include "ui/sheets/start_task.h"
+#include "util/start_task.h"
 
 #include <algorithm>
 
@@ -58,16 +59,16 @@ const MaterialIcon accountIcon{QStringLiteral("account_circle"), 0xe853};
 
 } // namespace
 
-SosyalViewModel::SosyalViewModel(PlanViewModel& plan, ConnectionsModel& connections, Film film)
+SosyalViewModel::SosyalViewModel(PlanStore& plan, ConnectionsModel& connections, Film film)
     : _plan(plan)
     , _connections(connections)
     , _film(std::move(film))
     , _tiles({"itemId", "item", "when", "label"}) {
-    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
-    connect(&_plan, &PlanViewModel::workspaceReset, this, &SosyalViewModel::reset);
+    connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
+    connect(&_plan, &PlanStore::workspaceReset, this, &SosyalViewModel::reset);
     // The connection attempt is read at each use, so on view only the screen needs telling; the
     // plan's own changes come through the rebuild above.
-    connect(&_connections.viewModel(), &ConnectViewModel::changed, this, [this] {
+    connect(&_connections.viewModel(), &ConnectionFlow::changed, this, [this] {
         if (_view.shown())
             Q_EMIT changed();
         else
@@ -101,7 +102,7 @@ QString SosyalViewModel::instagramState() const {
         return QStringLiteral("review");
     if (availability == ConnectionCardAvailability::soon)
         return QStringLiteral("soon");
-    const ConnectViewModel& flow = _connections.viewModel();
+    const ConnectionFlow& flow = _connections.viewModel();
     if (_connectOpen || (flow.provider() == u"instagram" && flow.stage() != ConnectStage::idle))
         return QStringLiteral("panel");
     return QStringLiteral("button");
@@ -166,7 +167,7 @@ QString SosyalViewModel::whenText(const Item& item) const {
     const QString day = item.date ? qs(*item.date) : today;
     QString text = diffDays(day, today) > 1 ? fmtMedium(day) : _plan.rel(day);
     if (!item.done)
-        text += QStringLiteral(" · ") + PlanViewModel::statusWord(item);
+        text += QStringLiteral(" · ") + PlanStore::statusWord(item);
     return text;
 }
 
@@ -239,7 +240,7 @@ QString SosyalViewModel::channelLine(const QString& id, int posts, int reels) {
 QVariantList SosyalViewModel::channels() const {
     const int posts = _posts;
     const int reels = _reels;
-    const ConnectViewModel& flow = _connections.viewModel();
+    const ConnectionFlow& flow = _connections.viewModel();
     QVariantList list;
     for (const Channel& channel : channelList()) {
         QString action = QStringLiteral("soon");

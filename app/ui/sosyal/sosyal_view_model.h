@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "ui/core/rows_model.h"
 #include "ui/core/shown_rebuild.h"
 #include "ui/hesaplar/connections_model.h"
@@ -39,7 +39,7 @@ class SosyalViewModel final : public QObject {
 public:
     using Film = std::function<void()>;
 
-    SosyalViewModel(PlanViewModel& plan, ConnectionsModel& connections, Film film);
+    SosyalViewModel(PlanStore& plan, ConnectionsModel& connections, Film film);
 
     ConnectionsModel* connections() const { return &_connections; }
     const QString& type() const { return _type; }
@@ -90,7 +90,7 @@ Q_SIGNALS:
 private:
     ItemType _itemType() const;
 
-    PlanViewModel& _plan;
+    PlanStore& _plan;
     ConnectionsModel& _connections;
     Film _film;
     QString _type = QStringLiteral("post");

@@ -11,7 +11,7 @@ AppButton {
     required property string title
     required property var item
     required property string label
-    property PlanViewModel plan: null
+    property PlanStore plan: null
 
     readonly property bool empty: kind === "empty"
     objectName: empty ? "queueEmpty" : "queue_" + itemId

@@ -1,8 +1,8 @@
 #include "share_queue.h"
 
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 
-std::vector<ShareQueueDay> shareQueue(const PlanViewModel& plan) {
+std::vector<ShareQueueDay> shareQueue(const PlanStore& plan) {
     constexpr int days = 14;
     const QString today = plan.today();
     std::vector<ShareQueueDay> queue;

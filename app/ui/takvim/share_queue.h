@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QString>
 #include <vector>
@@ -14,7 +14,7 @@ struct ShareQueueDay {
 
 // What will be published in the 14 days from today. Today and tomorrow always have a section; a
 // later day only when something approved is on it.
-std::vector<ShareQueueDay> shareQueue(const PlanViewModel& plan);
+std::vector<ShareQueueDay> shareQueue(const PlanStore& plan);
 
 // The text of a section without approved items.
 inline const QString nothingToShare = QStringLiteral("Paylaşılacak bir şey yok.");

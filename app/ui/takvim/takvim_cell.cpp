@@ -1,6 +1,6 @@
 #include "takvim_cell.h"
 
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 
 #include <QHash>
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 namespace {
 
-CellMark markOf(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items) {
+CellMark markOf(const PlanStore& plan, const QString& day, const std::vector<Item>& items) {
     if (plan.isOff(day))
         return CellMark::locked;
     if (!items.empty()) {
@@ -27,7 +27,7 @@ void fold(quint64& stamp, std::size_t value) {
 
 } // namespace
 
-QString takvimCellLabel(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items) {
+QString takvimCellLabel(const PlanStore& plan, const QString& day, const std::vector<Item>& items) {
     QString label = capital(fmtLong(day)) + QStringLiteral(". ");
     QStringList names;
     for (const SpecialDay& special : plan.specialOn(day))
@@ -44,7 +44,7 @@ QString takvimCellLabel(const PlanViewModel& plan, const QString& day, const std
     return label + spoken.join(QLatin1Char(' '));
 }
 
-quint64 takvimCellLabelStamp(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items) {
+quint64 takvimCellLabelStamp(const PlanStore& plan, const QString& day, const std::vector<Item>& items) {
     // The day and today (relative day words), the lock, the special days, and what `describe` reads.
     quint64 stamp = qHash(day);
     fold(stamp, qHash(plan.today()));
@@ -64,7 +64,7 @@ quint64 takvimCellLabelStamp(const PlanViewModel& plan, const QString& day, cons
     return stamp;
 }
 
-TakvimCell takvimCell(const PlanViewModel& plan, const QString& day, QDate monthStart,
+TakvimCell takvimCell(const PlanStore& plan, const QString& day, QDate monthStart,
                       const QString& selected) {
     const std::vector<Item> items = plan.planOn(day);
     TakvimCell cell = takvimCellShown(plan, day, items, monthStart, selected);
@@ -72,7 +72,7 @@ TakvimCell takvimCell(const PlanViewModel& plan, const QString& day, QDate month
     return cell;
 }
 
-TakvimCell takvimCellShown(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items,
+TakvimCell takvimCellShown(const PlanStore& plan, const QString& day, const std::vector<Item>& items,
                            QDate monthStart, const QString& selected) {
     const QDate date = fromIso(day);
     TakvimCell cell;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QString>
 #include <vector>
@@ -23,15 +23,15 @@ struct TakvimCell {
 };
 
 // The cell of `day` in the grid of the month that starts on `monthStart`.
-TakvimCell takvimCell(const PlanViewModel& plan, const QString& day, QDate monthStart,
+TakvimCell takvimCell(const PlanStore& plan, const QString& day, QDate monthStart,
                       const QString& selected);
 // The same for a day whose items (as `planOn` gives them) were read already, without the label.
-TakvimCell takvimCellShown(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items,
+TakvimCell takvimCellShown(const PlanStore& plan, const QString& day, const std::vector<Item>& items,
                            QDate monthStart, const QString& selected);
 // What a screen reader hears for the cell of `day` holding `items`.
-QString takvimCellLabel(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items);
+QString takvimCellLabel(const PlanStore& plan, const QString& day, const std::vector<Item>& items);
 // A stamp of everything that label is made of: a changed stamp means a changed label.
-quint64 takvimCellLabelStamp(const PlanViewModel& plan, const QString& day, const std::vector<Item>& items);
+quint64 takvimCellLabelStamp(const PlanStore& plan, const QString& day, const std::vector<Item>& items);
 
 // The mark as a word for QML: "", "lock", "check", "edit" or "gift".
 QString markName(CellMark mark);

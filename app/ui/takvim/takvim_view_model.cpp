@@ -1,10 +1,10 @@
 #include "takvim_view_model.h"
 
 #include "app_log.h"
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 #include "ui/core/plan_item.h"
 #include "ui/takvim/share_queue.h"
-#include "ui/takvim/takvim_icons.h"
+#include "ui/core/icons.h"
 #include "util/detached.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ void logQueue(const QStringList& queued, QStringList& logged) {
 
 } // namespace
 
-TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
+TakvimViewModel::TakvimViewModel(PlanStore& plan)
     : _plan(plan)
     , _cells({"day", "number", "inMonth", "today", "selected", "mark", "glyph", "more", "label"})
     , _queue({"section", "kind", "itemId", "time", "title", "item", "label"}) {
@@ -65,14 +65,14 @@ TakvimViewModel::TakvimViewModel(PlanViewModel& plan)
         const auto at = static_cast<size_t>(row);
         return at < _cellDays.size() ? takvimCellLabel(_plan, _cellDays[at], _cellItems[at]) : QString();
     });
-    connect(&_plan, &PlanViewModel::changed, this, [this] {
+    connect(&_plan, &PlanStore::changed, this, [this] {
         _view.changed();
         // Hidden, the calendar still tells the diagnostics what the share queue holds.
         if (!_view.shown() && appLog().isInfoEnabled())
             logQueue(queuedIds(shareQueue(_plan)), _loggedQueue);
     });
     // Another user, or another workspace, starts on today's month.
-    connect(&_plan, &PlanViewModel::workspaceReset, this, [this] {
+    connect(&_plan, &PlanStore::workspaceReset, this, [this] {
         _selectedDay.reset();
         _viewMonth.reset();
         _view.changed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "ui/core/rows_model.h"
 #include "ui/core/shown_rebuild.h"
 #include "ui/takvim/takvim_cell.h"
@@ -33,9 +33,9 @@ class TakvimViewModel final : public QObject {
 public:
     using Week = std::array<QString, 7>;
 
-    explicit TakvimViewModel(PlanViewModel& plan);
+    explicit TakvimViewModel(PlanStore& plan);
 
-    PlanViewModel& plan() const { return _plan; }
+    PlanStore& plan() const { return _plan; }
     // The picked day; today when none is picked.
     QString selected() const;
     // The first day of the month on view.
@@ -76,7 +76,7 @@ Q_SIGNALS:
 private:
     void _rebuild();
 
-    PlanViewModel& _plan;
+    PlanStore& _plan;
     std::optional<QString> _selectedDay;
     std::optional<QDate> _viewMonth;
     // The items of each cell of the grid, as read at the last rebuild: the cells' labels are composed from

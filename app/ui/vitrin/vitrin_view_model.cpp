@@ -1,9 +1,9 @@
 #include "vitrin_view_model.h"
 
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 #include "ui/core/plan_item.h"
 #include "util/detached.h"
-#include "vitrin_icons.h"
+#include "ui/core/icons.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -81,11 +81,11 @@ int VitrinFilters::active() const {
 
 // ---- VitrinViewModel ------------------------------------------------------------------------------
 
-VitrinViewModel::VitrinViewModel(PlanViewModel& plan)
+VitrinViewModel::VitrinViewModel(PlanStore& plan)
     : _plan(plan)
     , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}) {
-    connect(&_plan, &PlanViewModel::changed, this, [this] { _view.changed(); });
-    connect(&_plan, &PlanViewModel::workspaceReset, this, &VitrinViewModel::reset);
+    connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
+    connect(&_plan, &PlanStore::workspaceReset, this, &VitrinViewModel::reset);
     _rebuild();
 }
 
@@ -516,7 +516,7 @@ QString VitrinViewModel::emptyText() const {
 
 QString VitrinViewModel::statusText(const Item& item) const {
     if (!item.done)
-        return PlanViewModel::statusWord(item);
+        return PlanStore::statusWord(item);
     const QString day = item.date ? qs(*item.date) : _plan.today();
     return QStringLiteral("Takvimde, ") + _plan.rel(day) + u' ' + (item.time ? qs(*item.time) : QString());
 }
@@ -536,7 +536,7 @@ QString VitrinViewModel::tileLabel(const Idea& idea) const {
             versions << format->platformName + u' ' + format->longLabel;
     }
     return qs(idea.item.title) + QStringLiteral(", ") + statusText(idea.item) + QStringLiteral(". ") +
-           PlanViewModel::typeWord(idea.item.type) + QStringLiteral(". ") +
+           PlanStore::typeWord(idea.item.type) + QStringLiteral(". ") +
            versions.join(QStringLiteral(", ")) + QStringLiteral(". Ayrıntıları aç");
 }
 
@@ -568,13 +568,13 @@ std::vector<std::vector<int>> VitrinViewModel::columnsOf(int count, int columns)
 }
 
 QString VitrinViewModel::shelfGlyph() const {
-    return (_shelf == u"library" ? vitrin_icons::grid : vitrin_icons::bookmark).glyph();
+    return (_shelf == u"library" ? icons::gridView : icons::bookmark).glyph();
 }
 
 QVariantMap VitrinViewModel::glyphs() {
-    return {{QStringLiteral("filter"), vitrin_icons::filter.glyph()},
-            {QStringLiteral("add"), vitrin_icons::add.glyph()},
-            {QStringLiteral("close"), vitrin_icons::close.glyph()}};
+    return {{QStringLiteral("filter"), icons::filter.glyph()},
+            {QStringLiteral("add"), icons::add.glyph()},
+            {QStringLiteral("close"), icons::close.glyph()}};
 }
 
 QVariantList VitrinViewModel::tabs() {

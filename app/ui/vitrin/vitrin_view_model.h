@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 #include "ui/core/rows_model.h"
 #include "ui/core/shown_rebuild.h"
 
@@ -76,9 +76,9 @@ class VitrinViewModel final : public QObject {
     Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
 public:
-    explicit VitrinViewModel(PlanViewModel& plan);
+    explicit VitrinViewModel(PlanStore& plan);
 
-    PlanViewModel& plan() const { return _plan; }
+    PlanStore& plan() const { return _plan; }
     const QString& tab() const { return _tab; }
     const QString& shelf() const { return _shelf; }
     const std::optional<QString>& targetDay() const { return _targetDay; }
@@ -196,7 +196,7 @@ private:
     bool _pass(const Item& item, const VitrinFilters& filters, const Context& context) const;
     int _order(const Ranked& a, const Ranked& b, const VitrinFilters& filters) const;
 
-    PlanViewModel& _plan;
+    PlanStore& _plan;
     QString _tab = QStringLiteral("all");
     QString _shelf = QStringLiteral("vitrin");
     VitrinFilters _vitrinFilters;

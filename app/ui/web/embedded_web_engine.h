@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/services/embedded_navigation.h"
+#include "services/embedded_navigation.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/repositories/auth_repository.h"
-#include "data/services/api_failure.h"
-#include "data/services/external_browser.h"
+#include "repositories/auth_repository.h"
+#include "services/api_failure.h"
+#include "services/external_browser.h"
 #include "embedded_web_engine.h"
 #include "embedded_web_session.h"
 

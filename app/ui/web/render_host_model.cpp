@@ -1,6 +1,6 @@
 #include "render_host_model.h"
 
-#include "data/services/embedded_web.h"
+#include "services/embedded_web.h"
 #include "embedded_web_session.h"
 
 #include <QAccessibleObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/render_queue.h"
+#include "repositories/render_queue.h"
 #include "embedded_web_engine.h"
 
 #include <QObject>

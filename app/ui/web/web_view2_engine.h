@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/services/external_browser.h"
+#include "services/external_browser.h"
 #include "embedded_web_engine.h"
 #include "web_session_library.h"
 

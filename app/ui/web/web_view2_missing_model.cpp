@@ -1,6 +1,6 @@
 #include "web_view2_missing_model.h"
 
-#include "data/contract/json.h"
+#include "contract/json.h"
 #include "platform_icon.h"
 #include "util/detached.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/services/external_browser.h"
+#include "services/external_browser.h"
 
 #include <QObject>
 #include <QUrl>

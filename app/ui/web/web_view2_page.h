@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/services/embedded_web.h"
+#include "services/embedded_web.h"
 #include "embedded_web_engine.h"
 
 #include <QPointer>

@@ -103,7 +103,7 @@ void TakvimFixture::restart() {
         _studioPages << path;
         co_return;
     });
-    _connect = std::make_unique<ConnectViewModel>(_s->plan, _s->connections, QStringLiteral("quorvanel"));
+    _connect = std::make_unique<ConnectionFlow>(_s->plan, _s->connections, QStringLiteral("quorvanel"));
     _connections = std::make_unique<ConnectionsModel>(*_connect);
     _sosyal = std::make_unique<SosyalViewModel>(_s->plan, *_connections, [] {});
     _planning->setConnections(_connections.get());

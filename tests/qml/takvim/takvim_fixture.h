@@ -8,7 +8,7 @@
 #include "service_stack.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
-#include "ui/hesaplar/connect_view_model.h"
+#include "state/connection_flow.h"
 #include "ui/hesaplar/connections_model.h"
 #include "ui/sheets/planning_screens.h"
 #include "ui/sosyal/sosyal_view_model.h"
@@ -69,7 +69,7 @@ private:
     std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<PlanningScreens> _planning;
     // The accounts screen and the social tab over the same plan.
-    std::unique_ptr<ConnectViewModel> _connect;
+    std::unique_ptr<ConnectionFlow> _connect;
     std::unique_ptr<ConnectionsModel> _connections;
     std::unique_ptr<SosyalViewModel> _sosyal;
 };

@@ -14,7 +14,7 @@ class TestShownRebuild : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ServiceStack> _s;
-    std::unique_ptr<ConnectViewModel> _flow;
+    std::unique_ptr<ConnectionFlow> _flow;
     std::unique_ptr<ConnectionsModel> _connections;
     std::unique_ptr<SosyalViewModel> _sosyal;
     std::unique_ptr<PlanningScreens> _planning;
@@ -59,7 +59,7 @@ private Q_SLOTS:
     void init() {
         _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
-        _flow = std::make_unique<ConnectViewModel>(_s->plan, _s->connections,
+        _flow = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
                                                    QStringLiteral("com.quorvanel.social"));
         _connections = std::make_unique<ConnectionsModel>(*_flow);
         _sosyal = std::make_unique<SosyalViewModel>(_s->plan, *_connections, [] {});

@@ -1,5 +1,5 @@
 #include "cafe_workspace.h"
-#include "domain/turkey_time.h"
+#include "contract/domain/turkey_time.h"
 #include "fake_display_timer.h"
 #include "service_stack.h"
 #include "ui/home/home_view_model.h"
@@ -78,7 +78,7 @@ QStringList idsOf(const std::vector<Item>& items) {
     return ids;
 }
 
-QString toastText(PlanViewModel& plan) {
+QString toastText(PlanStore& plan) {
     const auto& toast = plan.toast().value();
     return toast ? toast->message : QString();
 }

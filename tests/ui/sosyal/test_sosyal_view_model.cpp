@@ -48,7 +48,7 @@ class TestSosyalViewModel : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ServiceStack> _s;
-    std::unique_ptr<ConnectViewModel> _flow;
+    std::unique_ptr<ConnectionFlow> _flow;
     std::unique_ptr<ConnectionsModel> _connections;
     std::unique_ptr<SosyalViewModel> _vm;
     int _films = 0;
@@ -71,7 +71,7 @@ private Q_SLOTS:
         _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
         _s->service.pickOptions = {{"fb_1", "Kahve Durağı Moda"}};
-        _flow = std::make_unique<ConnectViewModel>(_s->plan, _s->connections,
+        _flow = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
                                                    QStringLiteral("com.quorvanel.social"));
         _connections = std::make_unique<ConnectionsModel>(*_flow);
         _films = 0;

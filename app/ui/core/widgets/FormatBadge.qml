@@ -5,7 +5,7 @@ import Quorvanel
 Rectangle {
     id: root
     property var item
-    property PlanViewModel plan: null
+    property PlanStore plan: null
     readonly property bool known: Elements.hasFormat(plan, item)
 
     visible: known

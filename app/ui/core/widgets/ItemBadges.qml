@@ -5,7 +5,7 @@ import Quorvanel
 Flow {
     id: root
     property var item
-    property PlanViewModel plan: null
+    property PlanStore plan: null
     spacing: 8
 
     Text {

@@ -5,7 +5,7 @@ import Quorvanel
 Item {
     id: root
     property var item
-    property PlanViewModel plan: null
+    property PlanStore plan: null
     property bool compact: false
     // Room kept free along the bottom for what is laid over the picture there.
     property real bottomInset: 0

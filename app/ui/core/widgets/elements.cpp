@@ -1,6 +1,7 @@
 #include "ui/core/widgets/elements.h"
+#include "ui/core/icons.h"
 
-#include "data/services/api_failure.h"
+#include "services/api_failure.h"
 #include "ui/core/widgets/colors_from_text.h"
 #include "ui/core/widgets/platform_icon.h"
 
@@ -66,17 +67,17 @@ QString Elements::errorText(const QString& failureCode) const {
     return errorMessageTr(failureCode);
 }
 
-bool Elements::hasFormat(PlanViewModel* plan, const PlanItem& item) const {
+bool Elements::hasFormat(PlanStore* plan, const PlanItem& item) const {
     return plan && item.valid() && plan->formatOf(item.item()).has_value();
 }
 
-QString Elements::formatPlatformId(PlanViewModel* plan, const PlanItem& item) const {
+QString Elements::formatPlatformId(PlanStore* plan, const PlanItem& item) const {
     if (!hasFormat(plan, item))
         return {};
     return plan->formatOf(item.item())->platformId;
 }
 
-QString Elements::formatBadgeText(PlanViewModel* plan, const PlanItem& item) const {
+QString Elements::formatBadgeText(PlanStore* plan, const PlanItem& item) const {
     if (!hasFormat(plan, item))
         return {};
     const FormatInfo format = *plan->formatOf(item.item());
@@ -84,11 +85,11 @@ QString Elements::formatBadgeText(PlanViewModel* plan, const PlanItem& item) con
 }
 
 QString Elements::typeWord(const PlanItem& item) const {
-    return PlanViewModel::typeWord(item.item().type);
+    return PlanStore::typeWord(item.item().type);
 }
 
 QString Elements::statusWord(const PlanItem& item) const {
-    return PlanViewModel::statusWord(item.item());
+    return PlanStore::statusWord(item.item());
 }
 
 namespace {

@@ -5,7 +5,7 @@
 // root (it knows the service origin); tests install their own.
 
 #include "ui/core/plan_item.h"
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QColor>
 #include <QObject>
@@ -59,9 +59,9 @@ public:
     Q_INVOKABLE QString errorText(const QString& failureCode) const;
 
     // Format badge: whether the item's format is known, its platform, and "Instagram · Kare gönderi".
-    Q_INVOKABLE bool hasFormat(PlanViewModel* plan, const PlanItem& item) const;
-    Q_INVOKABLE QString formatPlatformId(PlanViewModel* plan, const PlanItem& item) const;
-    Q_INVOKABLE QString formatBadgeText(PlanViewModel* plan, const PlanItem& item) const;
+    Q_INVOKABLE bool hasFormat(PlanStore* plan, const PlanItem& item) const;
+    Q_INVOKABLE QString formatPlatformId(PlanStore* plan, const PlanItem& item) const;
+    Q_INVOKABLE QString formatBadgeText(PlanStore* plan, const PlanItem& item) const;
     // Item badges: the type word and, for an item not yet approved, its status word.
     Q_INVOKABLE QString typeWord(const PlanItem& item) const;
     Q_INVOKABLE QString statusWord(const PlanItem& item) const;

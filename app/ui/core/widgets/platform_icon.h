@@ -26,11 +26,3 @@ QString outlineGlyph(const MaterialIcon& icon);
 // The icon of a platform or provider id; a globe for anything unknown.
 MaterialIcon platformIcon(QStringView id);
 
-// The few other icons the shared elements draw.
-namespace icons {
-inline const MaterialIcon check{QStringLiteral("check"), 0xe5ca};
-inline const MaterialIcon checkCircle{QStringLiteral("check_circle"), 0xe86c};
-inline const MaterialIcon schedule{QStringLiteral("schedule"), 0xe8b5};
-inline const MaterialIcon warning{QStringLiteral("warning"), 0xe002};
-inline const MaterialIcon playArrow{QStringLiteral("play_arrow"), 0xe037};
-} // namespace icons

@@ -88,14 +88,14 @@ void PostPreviewLook::setItem(const PlanItem& item) {
     Q_EMIT inputsChanged();
 }
 
-void PostPreviewLook::setPlan(PlanViewModel* plan) {
+void PostPreviewLook::setPlan(PlanStore* plan) {
     if (plan == _plan)
         return;
     disconnect(_planConnection);
     _plan = plan;
     // The format table and the brand arrive with every reload of the plan.
     if (_plan)
-        _planConnection = connect(_plan, &PlanViewModel::changed, this, &PostPreviewLook::_update);
+        _planConnection = connect(_plan, &PlanStore::changed, this, &PostPreviewLook::_update);
     Q_EMIT inputsChanged();
 }
 

@@ -3,10 +3,10 @@
 // What a post preview draws, worked out from the item, its format, the brand and the preview's width.
 // The QML element `PostPreview` only places these values.
 
-#include "data/contract/brand_models.h"
-#include "data/contract/plan_models.h"
+#include "contract/brand_models.h"
+#include "contract/plan_models.h"
 #include "ui/core/plan_item.h"
-#include "ui/core/plan_view_model.h"
+#include "state/plan_store.h"
 
 #include <QColor>
 #include <QObject>
@@ -64,7 +64,7 @@ class PostPreviewLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PlanItem item READ item WRITE setItem NOTIFY inputsChanged)
-    Q_PROPERTY(PlanViewModel* plan READ plan WRITE setPlan NOTIFY inputsChanged)
+    Q_PROPERTY(PlanStore* plan READ plan WRITE setPlan NOTIFY inputsChanged)
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY inputsChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY inputsChanged)
     Q_PROPERTY(QColor themePrimary READ themePrimary WRITE setThemePrimary NOTIFY inputsChanged)
@@ -93,8 +93,8 @@ public:
 
     PlanItem item() const { return _item; }
     void setItem(const PlanItem& item);
-    PlanViewModel* plan() const { return _plan; }
-    void setPlan(PlanViewModel* plan);
+    PlanStore* plan() const { return _plan; }
+    void setPlan(PlanStore* plan);
     bool compact() const { return _compact; }
     void setCompact(bool compact);
     double width() const { return _width; }
@@ -130,7 +130,7 @@ private:
     void _update();
 
     PlanItem _item;
-    QPointer<PlanViewModel> _plan;
+    QPointer<PlanStore> _plan;
     QMetaObject::Connection _planConnection;
     bool _compact = false;
     double _width = 0;

@@ -4,7 +4,7 @@
 // countdown; a new toast starts a full one. When it runs out while the host is shown, the toast is
 // cleared. There is no queue: the value holds the one toast there is.
 
-#include "ui/core/toast.h"
+#include "state/toast.h"
 #include "ui/core/widgets/display_timer.h"
 
 #include <QObject>

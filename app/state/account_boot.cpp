@@ -1,0 +1,124 @@
+#include "account_boot.h"
+
+#include "util/detached.h"
+
+AccountBoot::AccountBoot(AccountRepository& account, AuthRepository& auth, PlanStore& plan,
+                           PlanRepository& plans, SecureStore& store)
+    : _account(account)
+    , _auth(auth)
+    , _plan(plan)
+    , _plans(plans)
+    , _store(store) {
+    connect(&_auth, &AuthRepository::changed, this, &AccountBoot::_authChanged);
+}
+
+void AccountBoot::_authChanged() {
+    switch (_auth.status()) {
+    case AuthStatus::signedIn:
+        if (_phase == BootPhase::idle)
+            detach(load());
+        break;
+    case AuthStatus::signedOut:
+    case AuthStatus::inviteOnly:
+        _me.reset();
+        _phase = BootPhase::idle;
+        _plan.clear();
+        Q_EMIT changed();
+        break;
+    case AuthStatus::unknown:
+    case AuthStatus::signingIn:
+        break;
+    }
+}
+
+QCoro::Task<> AccountBoot::load() {
+    std::optional<ApiFailure> failed;
+    try {
+        co_await _boot();
+    } catch (const ApiFailure& failure) {
+        failed = failure;
+    }
+    // A session that ended meanwhile was reset already; its failure is nobody's to show.
+    if (failed && _auth.status() == AuthStatus::signedIn) {
+        _phase = BootPhase::failed;
+        _failure = failed;
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<> AccountBoot::_boot() {
+    _phase = BootPhase::loading;
+    _failure.reset();
+    Q_EMIT changed();
+
+    _me = co_await _account.me();
+    // A theme chosen on this computer wins over the account's.
+    if (_me->preferences.theme && _themeMode == ThemeMode::system)
+        _themeMode = *_me->preferences.theme == PreferencesTheme::dark ? ThemeMode::dark : ThemeMode::light;
+
+    _missing = co_await _account.missingLegal();
+    if (!_missing.empty()) {
+        _phase = BootPhase::consent;
+        Q_EMIT changed();
+        co_return;
+    }
+
+    const auto& workspaces = _me->workspaces;
+    const auto usable = std::find_if(workspaces.begin(), workspaces.end(),
+                                     [](const WorkspaceSummary& w) { return !w.deletionPending; });
+    if (usable == workspaces.end() || !usable->onboardingCompletedAt || !usable->planStartDate) {
+        _phase = BootPhase::needsOnboarding;
+        Q_EMIT changed();
+        co_return;
+    }
+    const QString id = QString::fromStdString(usable->id);
+    Workspace workspace = co_await _plans.workspace(id);
+    _phase = BootPhase::ready;
+    Q_EMIT changed();
+    co_await _plan.open(std::move(workspace));
+}
+
+QCoro::Task<> AccountBoot::loadTheme() {
+    std::optional<QString> stored;
+    try {
+        stored = co_await _store.read(themeKey);
+    } catch (const SecureStoreError&) {
+        // No store: the system's brightness, as on a first start.
+    }
+    _themeMode = stored == u"dark"    ? ThemeMode::dark
+                 : stored == u"light" ? ThemeMode::light
+                                      : ThemeMode::system;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> AccountBoot::toggleTheme(bool showingDark) {
+    _themeMode = showingDark ? ThemeMode::light : ThemeMode::dark;
+    Q_EMIT changed();
+    const QString word = showingDark ? QStringLiteral("light") : QStringLiteral("dark");
+    try {
+        co_await _store.write(themeKey, word);
+    } catch (const SecureStoreError&) {
+        // The choice stands for this run; the account below may still remember it.
+    }
+    if (_auth.status() != AuthStatus::signedIn)
+        co_return;
+    try {
+        co_await _account.setTheme(word);
+    } catch (const ApiFailure&) {
+        // The choice made here stands even when the account does not take it.
+    }
+}
+
+QCoro::Task<> AccountBoot::acceptLegal() {
+    co_await _account.acceptLegal(_missing);
+    co_await load();
+}
+
+QString AccountBoot::displayName() const {
+    // The plan keeps the name of a workspace it has closed; only an open one names the account.
+    if (_plan.workspaceId() && !_plan.workspaceName().isEmpty())
+        return _plan.workspaceName();
+    if (_me && _me->displayName)
+        return QString::fromStdString(*_me->displayName);
+    return {};
+}

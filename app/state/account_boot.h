@@ -1,0 +1,57 @@
+#pragma once
+
+#include "repositories/account_repository.h"
+#include "repositories/auth_repository.h"
+#include "repositories/plan_repository.h"
+#include "services/secure_store.h"
+#include "state/plan_store.h"
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+enum class BootPhase { idle, loading, consent, needsOnboarding, ready, failed };
+enum class ThemeMode { system, light, dark };
+
+// Boots the account whenever the session signs in (user, legal consent, workspace) and keeps the
+// account-wide preferences of the interface: theme mode and the name shown for the account.
+class AccountBoot final : public QObject {
+    Q_OBJECT
+public:
+    AccountBoot(AccountRepository& account, AuthRepository& auth, PlanStore& plan, PlanRepository& plans,
+                 SecureStore& store);
+
+    BootPhase phase() const { return _phase; }
+    const std::optional<ApiFailure>& failure() const { return _failure; }
+    const std::optional<Me>& me() const { return _me; }
+    ThemeMode themeMode() const { return _themeMode; }
+    const std::vector<std::int64_t>& missing() const { return _missing; }
+
+    QCoro::Task<> load();
+    QCoro::Task<> loadTheme();
+    // `showingDark`: the brightness on screen now.
+    QCoro::Task<> toggleTheme(bool showingDark);
+    QCoro::Task<> acceptLegal();
+    QString displayName() const;
+
+    static inline const QString themeKey = QStringLiteral("pref.theme");
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _authChanged();
+    QCoro::Task<> _boot();
+
+    AccountRepository& _account;
+    AuthRepository& _auth;
+    PlanStore& _plan;
+    PlanRepository& _plans;
+    SecureStore& _store;
+
+    BootPhase _phase = BootPhase::idle;
+    std::optional<ApiFailure> _failure;
+    std::optional<Me> _me;
+    ThemeMode _themeMode = ThemeMode::system;
+    std::vector<std::int64_t> _missing;
+};

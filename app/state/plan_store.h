@@ -1,0 +1,228 @@
+#pragma once
+
+#include "contract/account_models.h"
+#include "contract/brand_models.h"
+#include "contract/plan_models.h"
+#include "repositories/connections_repository.h"
+#include "repositories/plan_repository.h"
+#include "repositories/render_queue.h"
+#include "services/api_failure.h"
+#include "contract/domain/slots.h"
+#include "contract/domain/turkey_clock.h"
+#include "state/toast.h"
+
+#include <QObject>
+#include <QSet>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+enum class LoadPhase { loading, ready, failed };
+
+// What the screens show of an item's format.
+struct FormatInfo {
+    QString key;
+    QString platformId;
+    QString platformName;
+    QString label;
+    QString longLabel;
+    ContentFormatPublishMode publishMode;
+    bool live;
+    double aspect;
+};
+
+// The one observable picture of the open workspace's plan. Lists are replaced whole after every
+// change; every action is a service call followed by a full reload.
+class PlanStore final : public QObject {
+    Q_OBJECT
+public:
+    PlanStore(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans,
+                  RenderQueue& render);
+
+    // ---- State ----
+    const std::optional<QString>& workspaceId() const { return _workspaceId; }
+    const QString& sectorId() const { return _sectorId; }
+    const QString& workspaceName() const { return _workspaceName; }
+    const std::optional<Workspace>& workspace() const { return _workspace; }
+    LoadPhase phase() const { return _phase; }
+    const std::optional<ApiFailure>& failure() const { return _failure; }
+    const std::vector<Item>& planItems() const { return _planItems; }
+    const std::vector<Item>& libraryItems() const { return _libraryItems; }
+    const std::vector<Item>& vitrinItems() const { return _vitrinItems; }
+    const std::vector<Item>& sosyalItems() const { return _sosyalItems; }
+    const std::set<std::string>& lockedDays() const { return _lockedDays; }
+    const std::vector<SpecialDay>& specialDays() const { return _specialDays; }
+    const std::vector<Platform>& platforms() const { return _platforms; }
+    const std::vector<ConnectionCard>& cards() const { return _cards; }
+    const std::optional<SectorTimes>& times() const { return _times; }
+    const std::optional<BrandBundle>& brand() const { return _brand; }
+    const QSet<QString>& busy() const { return _busy; }
+    ToastValue& toast() { return _toastValue; }
+
+    // ---- Loading ----
+    QCoro::Task<> open(Workspace workspace);
+    QCoro::Task<> refresh();
+    void clear();
+
+    // ---- Queries ----
+    QString today() const { return _clock.today(); }
+    QString rel(const QString& day) const;
+    bool isOff(const QString& day) const;
+    bool isHoliday(const QString& day) const;
+    std::vector<SpecialDay> specialOn(const QString& day) const;
+    std::vector<Item> planOn(const QString& day) const;
+    std::vector<Item> scheduledOn(const QString& day) const;
+    std::vector<Item> scheduled() const;
+    std::vector<Item> drafts() const;
+    std::vector<Item> planned(ItemType type) const;
+    bool connected() const;
+    std::optional<ConnectionCard> card(const QString& provider) const;
+    std::optional<ConnectionCard> instagram() const;
+    std::optional<Item> byId(const QString& id) const;
+    std::vector<Slot> slots() const;
+    static bool fits(const Item& item, const Slot& slot);
+    std::optional<Slot> peekNext(const Item& item) const;
+    std::optional<FormatInfo> formatOf(const Item& item) const;
+    bool canPublish(const Item& item) const;
+    std::optional<QString> pictureFailure(const Item& item) const;
+    std::vector<Item> templates(std::optional<QString> day = std::nullopt) const;
+    // The same ideas read in place; they hold until the lists change.
+    std::vector<const Item*> templateRefs(std::optional<QString> day = std::nullopt) const;
+    std::vector<Item> versionsOf(const Item& item) const;
+    // The versions of each of `items`, as `versionsOf` gives them, with the lists read once.
+    std::vector<std::vector<Item>> versionsOfEach(const std::vector<Item>& items) const;
+    // The text that `versionsOf` groups versions by: the shelf and the title folded by Turkish rules.
+    static QString versionKey(const Item& item);
+
+    // ---- Actions: each completes with nothing when it did not run or failed ----
+    QCoro::Task<std::optional<Item>> approve(Item item, std::optional<QString> date = std::nullopt,
+                                             std::optional<QString> time = std::nullopt,
+                                             std::optional<QString> until = std::nullopt,
+                                             ApproveBodyVia via = ApproveBodyVia::detail);
+    QCoro::Task<std::optional<Item>> approveNext(Item item);
+    QCoro::Task<std::optional<bool>> unapprove(Item item, std::optional<std::int64_t> undoOf = std::nullopt);
+    QCoro::Task<std::optional<bool>> unplan(Item item);
+    QCoro::Task<std::optional<bool>> toDraft(Item item);
+    QCoro::Task<std::optional<bool>> toLibrary(Item item);
+    QCoro::Task<std::optional<QString>> add(QString kind, std::optional<QString> day = std::nullopt);
+    QCoro::Task<std::optional<bool>> toggleDay(QString day);
+    void retryPicture(const Item& item);
+
+    // ---- Wording ----
+    static QString statusWord(const Item& item);
+    static QString typeWord(ItemType type);
+    QString describe(const Item& item) const;
+
+    static inline const QString noFreeSlot =
+        QStringLiteral("Önümüzdeki iki haftada bu biçime uygun boş saat yok.");
+
+Q_SIGNALS:
+    void changed();
+    // The open workspace was closed (sign-out) or replaced by another one: whatever the screens
+    // keep for the user beyond the plan (a connection attempt, open panels and sheets, a picked
+    // day, a countdown) is dropped, so the next user never sees or uses it.
+    void workspaceReset();
+    // A picture job started or ended, or an item's picture failure was cleared (`pictureFailure`).
+    void picturesChanged();
+
+private:
+    // One opening of a workspace: an action's answer that comes back after sign-out or after another
+    // workspace (or another user) took its place belongs to no one on screen.
+    struct Opening {
+        QString ws;
+        std::uint64_t generation = 0;
+    };
+    bool _stillOpen(const Opening& opening) const {
+        return _workspaceId && *_workspaceId == opening.ws && _generation == opening.generation;
+    }
+
+    template <class T>
+    QCoro::Task<std::optional<T>> _run(QString key, std::function<QCoro::Task<T>(Opening at)> work);
+    void _toast(QString text, std::optional<QString> actionLabel = std::nullopt,
+                std::function<void()> action = nullptr);
+    // A toast of an action: only while the workspace it was started in is still open.
+    void _toast(const Opening& at, QString text, std::optional<QString> actionLabel = std::nullopt,
+                std::function<void()> action = nullptr) {
+        if (_stillOpen(at))
+            _toast(std::move(text), std::move(actionLabel), std::move(action));
+    }
+    QCoro::Task<std::optional<bool>> _itemAction(const Item& item,
+                                                 std::function<QCoro::Task<>(QString ws)> call, QString done);
+
+    TurkeyClock _clock;
+    ConnectionsRepository& _connections;
+    PlanRepository& _plans;
+    RenderQueue& _render;
+
+    std::optional<QString> _workspaceId;
+    // Counts the openings and closings of workspaces.
+    std::uint64_t _generation = 0;
+    QString _sectorId = QStringLiteral("other");
+    QString _workspaceName;
+    std::optional<Workspace> _workspace;
+    LoadPhase _phase = LoadPhase::loading;
+    std::optional<ApiFailure> _failure;
+    std::vector<Item> _planItems;
+    std::vector<Item> _libraryItems;
+    std::vector<Item> _vitrinItems;
+    std::vector<Item> _sosyalItems;
+    // Every item of the three lists by its shelf and folded title, built when first asked for after
+    // the lists change.
+    mutable std::optional<QHash<QString, std::vector<const Item*>>> _versionIndex;
+    std::set<std::string> _lockedDays;
+    std::vector<SpecialDay> _specialDays;
+    std::vector<Platform> _platforms;
+    // Each format key's first format and its platform, built when first asked for after the
+    // platforms change.
+    struct KnownFormat {
+        FormatInfo info;
+        std::optional<std::string> unit;
+    };
+    mutable std::optional<std::unordered_map<std::string, KnownFormat>> _formatIndex;
+    std::vector<ConnectionCard> _cards;
+    std::optional<SectorTimes> _times;
+    std::optional<BrandBundle> _brand;
+    QSet<QString> _busy;
+    ToastValue _toastValue;
+};
+
+template <class T>
+QCoro::Task<std::optional<T>> PlanStore::_run(QString key,
+                                                  std::function<QCoro::Task<T>(Opening at)> work) {
+    if (!_workspaceId || _busy.contains(key))
+        co_return std::nullopt;
+    const Opening at{*_workspaceId, _generation};
+    _busy.insert(key);
+    Q_EMIT changed();
+    std::optional<ApiFailure> failed;
+    try {
+        T value = co_await work(at);
+        _busy.remove(key);
+        Q_EMIT changed();
+        co_return value;
+    } catch (const ApiFailure& failure) {
+        failed = failure;
+    } catch (...) {
+        _busy.remove(key);
+        Q_EMIT changed();
+        throw;
+    }
+    _toast(at, failed->message());
+    const Reaction reaction = failed->reaction();
+    std::exception_ptr reloadError;
+    try {
+        if (reaction != Reaction::explain && reaction != Reaction::signIn &&
+            reaction != Reaction::inviteOnly && _stillOpen(at))
+            co_await refresh();
+    } catch (...) {
+        reloadError = std::current_exception();
+    }
+    _busy.remove(key);
+    Q_EMIT changed();
+    if (reloadError)
+        std::rethrow_exception(reloadError);
+    co_return std::nullopt;
+}
