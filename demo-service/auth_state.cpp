@@ -154,6 +154,13 @@ AuthTokens AuthState::_issue(const QString& userId) {
     return {access.toStdString(), refresh.toStdString(), stamp(expires).toStdString(), userId.toStdString()};
 }
 
+void AuthState::admit(const QString& userId, const QString& accessToken, const QString& refreshToken) {
+    _access[digestOf(accessToken)] = {userId, digestOf(refreshToken),
+                                      now().addSecs(_lifetimes.access.count())};
+    _refresh[digestOf(refreshToken)] = userId;
+    _saveSessions();
+}
+
 std::optional<QString> AuthState::userForAccess(const QString& accessToken) const {
     const auto found = _access.find(digestOf(accessToken));
     if (found == _access.end() || found->second.expires <= now())

@@ -40,6 +40,9 @@ public:
     // Rotates: the old refresh token stops working.
     AuthTokens refresh(const QString& refreshToken);
     std::optional<QString> userForAccess(const QString& accessToken) const;
+    // A session of `userId` with tokens chosen by the caller, as if it had signed in earlier: for
+    // an in-process service whose client starts with stored tokens.
+    void admit(const QString& userId, const QString& accessToken, const QString& refreshToken);
     // Ends the session of an access token (expired or not), its refresh token included.
     void signOut(const QString& accessToken);
     // Every access token now counts as expired; refresh tokens stay valid.

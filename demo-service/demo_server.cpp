@@ -1,7 +1,5 @@
 #include "demo_server.h"
 
-#include "control_route.h"
-#include "page_templates.h"
 #include "request_gate.h"
 
 #include <QHttpServerRequest>
@@ -9,8 +7,6 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <cstdio>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -50,54 +46,16 @@ void write(QHttpServerResponder& responder, const DemoResponse& response) {
 
 DemoServer::DemoServer(DemoWorld& world)
     : _world(world)
-    , _api(world)
-    , _pages(world) {}
-
-qint64 DemoServer::bodyLimitFor(QByteArrayView path) {
-    const bool pictureUpload = path.startsWith("/web-api/items/") && path.endsWith("/media");
-    return pictureUpload ? largestPictureBody : largestBody;
-}
+    , _routes(world) {}
 
 quint16 DemoServer::listenOnLoopback(quint16 port) {
-    auto* gate = new GatedTcpServer(&DemoServer::bodyLimitFor, this);
+    auto* gate = new GatedTcpServer(&DemoRoutes::bodyLimitFor, this);
     if (!gate->listen(QHostAddress::LocalHost, port)) {
         delete gate;
         return 0;
     }
     bind(gate);
     return gate->serverPort();
-}
-
-DemoResponse DemoServer::answer(const DemoRequest& request) {
-    // The gate refused a declared length over the limit; this holds for whatever reached here anyway.
-    const qint64 limit = bodyLimitFor(request.path.toLatin1());
-    try {
-        if (request.body.size() > limit)
-            throw ApiError(QStringLiteral("payload_too_large"));
-        return _route(request);
-    } catch (const ApiError& error) {
-        return DemoResponse::error(error.code, error.status);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "internal error on %s %s: %s\n", request.method.constData(),
-                     qPrintable(request.path), error.what());
-    } catch (...) {
-        std::fprintf(stderr, "internal error on %s %s\n", request.method.constData(),
-                     qPrintable(request.path));
-    }
-    return DemoResponse::error(QStringLiteral("internal"), 500);
-}
-
-DemoResponse DemoServer::_route(const DemoRequest& request) {
-    if (auto control = handleControl(request, _world))
-        return *control;
-    if (auto api = _api.handle(request))
-        return *api;
-    if (auto page = _pages.handle(request))
-        return *page;
-    if (request.path.startsWith(QStringLiteral("/api/")))
-        return DemoResponse::error(QStringLiteral("not_found"), 404);
-    return DemoResponse::html(
-        404, messagePage(QStringLiteral("Sayfa bulunamadı"), QStringLiteral("Bu adreste bir sayfa yok.")));
 }
 
 bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -111,7 +69,7 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     demo.fromLoopback = request.remoteAddress().isLoopback();
     demo.origin = _world.origin;
 
-    const DemoResponse response = answer(demo);
+    const DemoResponse response = _routes.answer(demo);
     if (response.stall)
         return true; // no answer at all; the client's time-out ends the exchange
 

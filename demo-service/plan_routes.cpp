@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::size_t pageSize = 20;
-
 std::optional<std::string> queryText(const ApiCall& call, const char* key) {
     const QString name = QString::fromLatin1(key);
     if (!call.request.query.hasQueryItem(name))
@@ -55,7 +53,7 @@ void addPlanRoutes(RouteHandlers& handlers, DemoWorld& world) {
                 throw ApiError(QStringLiteral("invalid_input"));
         }
         ItemPage page;
-        const std::size_t end = std::min(items.size(), offset + pageSize);
+        const std::size_t end = std::min(items.size(), offset + plan.pageSize);
         page.data.assign(items.begin() + static_cast<std::ptrdiff_t>(offset),
                          items.begin() + static_cast<std::ptrdiff_t>(end));
         if (end < items.size())

@@ -3,8 +3,8 @@
 // The plan of the one demo workspace: its items, locked days and stored pictures, and the rules
 // a real service enforces on them. Every refusal is an ApiError with the contract's code.
 
-#include "contract/plan_models.h"
 #include "contract/domain/turkey_clock.h"
+#include "contract/plan_models.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -29,6 +29,8 @@ public:
 
     std::vector<Item> items;
     std::set<std::string> lockedDays;
+    // Items per page of a list; tests that hold thousands of items ask for larger pages.
+    std::size_t pageSize = 20;
     std::map<std::string, MediaAsset> media; // by asset id
 
     // Reads.

@@ -1,8 +1,9 @@
+#include "cafe_workspace.h"
+#include "fake_browser.h"
+#include "in_process_service.h"
 #include "repositories/auth_repository.h"
 #include "repositories/connections_repository.h"
 #include "repositories/plan_repository.h"
-#include "fake_browser.h"
-#include "plan_service.h"
 #include "wait.h"
 
 #include <QNetworkAccessManager>
@@ -17,6 +18,14 @@ QString queryValue(const RecordedRequest& request, const char* key) {
     return QUrlQuery(QString::fromLatin1(request.query)).queryItemValue(QString::fromLatin1(key));
 }
 
+// The session a signed-in start restores: the tokens the service admitted.
+class StoredSession final : public SessionTokens {
+public:
+    QCoro::Task<std::optional<QString>> accessToken() override { co_return QStringLiteral("a"); }
+    QCoro::Task<bool> tokenRefused() override { co_return false; }
+    void inviteOnlyAnswered() override {}
+};
+
 } // namespace
 
 class TestPlanRepository : public QObject {
@@ -24,8 +33,8 @@ class TestPlanRepository : public QObject {
 
     QNetworkAccessManager _http;
     std::unique_ptr<LoopbackServer> _server;
-    std::unique_ptr<PlanService> _service;
-    _NoSession _session;
+    std::unique_ptr<InProcessService> _service;
+    StoredSession _session;
     FakeBrowser _browser;
     std::unique_ptr<ApiClient> _client;
     std::unique_ptr<PlanRepository> _plans;
@@ -34,7 +43,8 @@ class TestPlanRepository : public QObject {
 private Q_SLOTS:
     void init() {
         _server = std::make_unique<LoopbackServer>();
-        _service = std::make_unique<PlanService>(*_server);
+        _service = std::make_unique<InProcessService>(*_server, mondayMorning());
+        _service->admit();
         _browser = FakeBrowser();
         _client = std::make_unique<ApiClient>(_http, _session, _server->origin(), 500ms, 20ms);
         _plans = std::make_unique<PlanRepository>(*_client);
@@ -43,8 +53,8 @@ private Q_SLOTS:
 
     void readsEveryPageInOrder() {
         for (int i = 0; i < 7; ++i)
-            _service->lists["plan"].push_back(makeItem("p" + std::to_string(i)));
-        _service->pageSize = 3;
+            _service->put({makeItem("p" + std::to_string(i), ItemType::post, "2026-03-03", "12:00")});
+        _service->world.plan.pageSize = 3;
         const auto items = wait(_plans->items(QStringLiteral("w1"), ItemList::plan));
         QCOMPARE(items.size(), size_t(7));
         QCOMPARE(items.back().id, std::string("p6"));
@@ -52,8 +62,8 @@ private Q_SLOTS:
         const auto pages = _service->requestsTo("/items");
         QCOMPARE(pages.size(), size_t(3));
         QCOMPARE(pages[0].query, QByteArray("list=plan"));
-        QCOMPARE(queryValue(pages[1], "cursor"), QStringLiteral("3"));
-        QCOMPARE(queryValue(pages[2], "cursor"), QStringLiteral("6"));
+        QCOMPARE(queryValue(pages[1], "cursor"), QStringLiteral("p3"));
+        QCOMPARE(queryValue(pages[2], "cursor"), QStringLiteral("p6"));
         QCOMPARE(queryValue(pages[2], "list"), QStringLiteral("plan"));
     }
 
@@ -63,15 +73,19 @@ private Q_SLOTS:
     }
 
     void aFailedPageFailsTheWholeList() {
-        for (int i = 0; i < 4; ++i)
-            _service->lists["library"].push_back(makeItem("l" + std::to_string(i)));
-        _service->pageSize = 2;
-        _service->failNext("/items", ScriptedAnswer::json(200, R"({"data":[],"nextCursor":"2"})"));
+        for (int i = 0; i < 4; ++i) {
+            Item item = makeItem("l" + std::to_string(i));
+            item.inLibrary = true;
+            _service->put({item});
+        }
+        _service->world.plan.pageSize = 2;
+        _service->failNext("/items", ScriptedAnswer::json(200, R"({"data":[],"nextCursor":"p2"})"));
         _service->failNext("/items", ScriptedAnswer::error(500, "internal"));
         QVERIFY_THROWS_EXCEPTION(ApiFailure, wait(_plans->items(QStringLiteral("w1"), ItemList::library)));
     }
 
     void catalogsAreReadOnce() {
+        _service->world.catalog.platforms = {instagramPlatform()};
         _service->failNext("/platforms", ScriptedAnswer::error(503, "upstream_error"));
         QVERIFY_THROWS_EXCEPTION(ApiFailure, wait(_plans->platforms()));
         QCOMPARE(wait(_plans->platforms()).size(), size_t(1));
@@ -91,22 +105,24 @@ private Q_SLOTS:
     }
 
     void actionBodies() {
-        _service->lists["plan"] = {makeItem("i1", ItemType::post, "2026-03-03", "12:00")};
+        _service->put({makeItem("i1", ItemType::post, "2026-03-03", "12:00")});
         const QString ws = QStringLiteral("w1");
         const auto event =
             wait(_plans->approve(ws, QStringLiteral("i1"), {}, {}, {}, ApproveBodyVia::todayCard));
         QCOMPARE(event.eventId, 41);
-        wait(_plans->unapprove(ws, QStringLiteral("i1"), std::nullopt));
         wait(_plans->unapprove(ws, QStringLiteral("i1"), 41));
-        QCOMPARE(wait(_plans->add(ws, QStringLiteral("reel"), std::nullopt)).left(4), QStringLiteral("new-"));
+        wait(_plans->approve(ws, QStringLiteral("i1"), {}, {}, {}, ApproveBodyVia::todayCard));
+        wait(_plans->unapprove(ws, QStringLiteral("i1"), std::nullopt));
+        const QString added = wait(_plans->add(ws, QStringLiteral("reel"), std::nullopt));
+        QCOMPARE(added.toStdString(), _service->world.plan.items.back().id);
         wait(_plans->add(ws, QStringLiteral("story"), QStringLiteral("2026-03-05")));
         wait(_plans->lockDay(ws, QStringLiteral("2026-03-04")));
 
         const auto approve = _service->requestsTo("/approve");
         QCOMPARE(approve.at(0).body, QByteArray(R"({"via":"today_card"})"));
         const auto undo = _service->requestsTo("/unapprove");
-        QCOMPARE(undo.at(0).body, QByteArray("{}"));
-        QCOMPARE(undo.at(1).body, QByteArray(R"({"undoOf":41})"));
+        QCOMPARE(undo.at(0).body, QByteArray(R"({"undoOf":41})"));
+        QCOMPARE(undo.at(1).body, QByteArray("{}"));
         const auto adds = _service->requestsTo("/workspaces/w1/items");
         std::vector<RecordedRequest> posts;
         std::copy_if(adds.begin(), adds.end(), std::back_inserter(posts), [](const RecordedRequest& r) {
@@ -120,6 +136,29 @@ private Q_SLOTS:
         const auto lock = _service->requestsTo("/locked-days/");
         QCOMPARE(lock.at(0).method, QByteArray("PUT"));
         QCOMPARE(lock.at(0).path, QByteArray("/api/v1/workspaces/w1/locked-days/2026-03-04"));
+    }
+
+    // An unplanned item leaves the plan for the library; approving it on a new day brings it back
+    // as a planned item again, no longer marked as taken off.
+    void unplanMovesToTheLibraryAndApprovalBringsItBack() {
+        _service->put({makeItem("u1", ItemType::post, "2026-03-03", "12:00", ItemStatus::draft)});
+        const QString ws = QStringLiteral("w1");
+        const auto ids = [this, &ws](ItemList list) {
+            std::vector<std::string> found;
+            for (const Item& item : wait(_plans->items(ws, list)))
+                found.push_back(item.id);
+            return found;
+        };
+        wait(_plans->unplan(ws, QStringLiteral("u1")));
+        QCOMPARE(ids(ItemList::plan), std::vector<std::string>{});
+        QCOMPARE(ids(ItemList::library), std::vector<std::string>{"u1"});
+
+        const auto event = wait(_plans->approve(ws, QStringLiteral("u1"), QStringLiteral("2026-03-04"),
+                                                QStringLiteral("19:00"), {}, ApproveBodyVia::todayCard));
+        QVERIFY(event.item.onPlan);
+        QVERIFY(!event.item.removedAt);
+        QVERIFY(!event.item.unplanned);
+        QCOMPARE(ids(ItemList::plan), std::vector<std::string>{"u1"});
     }
 
     void pendingConnectionHeader() {

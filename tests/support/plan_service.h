@@ -8,18 +8,12 @@
 #include "contract/brand_models.h"
 #include "contract/plan_models.h"
 #include "loopback_server.h"
+#include "test_items.h"
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-// A believable item: on the plan, feed kind for posts and reels, story kind for stories.
-Item makeItem(std::string id, ItemType type = ItemType::post, std::optional<std::string> date = std::nullopt,
-              std::optional<std::string> time = std::nullopt, ItemStatus status = ItemStatus::ready);
-
-Platform instagramPlatform(bool live = true);
-SectorTimes cafeTimes();
 
 class PlanService {
 public:

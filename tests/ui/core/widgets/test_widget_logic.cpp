@@ -1,6 +1,6 @@
 #include "fake_display_timer.h"
-#include "plan_service.h"
 #include "state/toast.h"
+#include "test_items.h"
 #include "ui/core/widgets/colors_from_text.h"
 #include "ui/core/widgets/platform_icon.h"
 #include "ui/core/widgets/post_preview_look.h"

@@ -1,0 +1,92 @@
+#include "in_process_service.h"
+
+#include <QUrlQuery>
+#include <algorithm>
+
+namespace {
+
+DemoRequest demoRequestOf(const RecordedRequest& recorded, const QString& origin) {
+    DemoRequest request;
+    request.method = recorded.method;
+    request.path = QString::fromLatin1(recorded.path);
+    request.query = QUrlQuery(QString::fromLatin1(recorded.query));
+    for (const auto& [name, value] : recorded.headers)
+        request.headers.emplace_back(name, value);
+    request.body = recorded.body;
+    request.fromLoopback = true;
+    request.origin = origin;
+    return request;
+}
+
+ScriptedAnswer scriptedAnswerOf(const DemoResponse& response) {
+    if (response.stall)
+        return ScriptedAnswer::stall();
+    ScriptedAnswer answer;
+    answer.status = response.status;
+    answer.contentType = response.contentType;
+    answer.body = response.body;
+    for (const auto& [name, value] : response.headers)
+        answer.extraHeaders += name + ": " + value + "\r\n";
+    return answer;
+}
+
+} // namespace
+
+InProcessService::InProcessService(LoopbackServer& server, TurkeyClock clock)
+    : world(DemoOptions{})
+    , _server(server)
+    , _routes(world) {
+    world.clock = std::move(clock);
+    world.origin = server.origin();
+    world.seed();
+    world.plan.clear();
+    world.account.workspace.id = workspaceId;
+    world.account.brand.workspaceId = workspaceId;
+    server.setHandler([this](const RecordedRequest& request) { return _answer(request); });
+}
+
+void InProcessService::admit(const QString& accessToken, const QString& refreshToken) {
+    world.auth.admit(QString::fromStdString(world.account.userId), accessToken, refreshToken);
+}
+
+void InProcessService::put(std::vector<Item> items) {
+    for (Item& item : items)
+        world.plan.items.push_back(std::move(item));
+}
+
+Item& InProcessService::item(const std::string& id) {
+    auto& items = world.plan.items;
+    const auto found = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
+    if (found == items.end())
+        qFatal("the service holds no item %s", id.c_str());
+    return *found;
+}
+
+void InProcessService::failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count) {
+    for (int i = 0; i < count; ++i)
+        _failures.emplace_back(pathPart, answer);
+}
+
+std::vector<RecordedRequest> InProcessService::requestsTo(const QByteArray& pathPart,
+                                                          const QByteArray& queryPart) const {
+    std::vector<RecordedRequest> found;
+    for (const auto& request : _server.requests()) {
+        if (request.path.contains(pathPart) && (queryPart.isEmpty() || request.query.contains(queryPart)))
+            found.push_back(request);
+    }
+    return found;
+}
+
+ScriptedAnswer InProcessService::_answer(const RecordedRequest& request) {
+    for (auto failure = _failures.begin(); failure != _failures.end(); ++failure) {
+        if (request.path.contains(failure->first)) {
+            ScriptedAnswer answer = failure->second;
+            _failures.erase(failure);
+            return answer;
+        }
+    }
+    const ScriptedAnswer answer = scriptedAnswerOf(_routes.answer(demoRequestOf(request, origin())));
+    if (request.path.startsWith("/_demo/") || world.controls.latency.count() == 0)
+        return answer;
+    return answer.after(world.controls.latency);
+}

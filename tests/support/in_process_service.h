@@ -1,0 +1,51 @@
+#pragma once
+
+// The demo service's own state and routes, run in this process behind the loopback server, so a
+// test talks HTTP to the very rules the service enforces. The service starts with the seeded
+// account and catalogs, an empty plan and workspace "w1"; tests arrange `world` directly, script
+// answers in front of the service and read the requests it was sent.
+
+#include "contract/domain/turkey_clock.h"
+#include "demo_routes.h"
+#include "demo_world.h"
+#include "loopback_server.h"
+#include "test_items.h"
+
+#include <utility>
+#include <vector>
+
+class InProcessService {
+public:
+    // The service's clock reads `clock`, so it sees the test's day and hour.
+    explicit InProcessService(LoopbackServer& server, TurkeyClock clock = TurkeyClock());
+    InProcessService(const InProcessService&) = delete;
+    InProcessService& operator=(const InProcessService&) = delete;
+
+    static constexpr const char* workspaceId = "w1";
+
+    QString origin() const { return _server.origin(); }
+
+    // A session whose tokens a test stores for its client, as a start with a signed-in user has.
+    void admit(const QString& accessToken = QStringLiteral("a"),
+               const QString& refreshToken = QStringLiteral("r"));
+
+    // Items the service holds; which lists each is on follows from its fields, as the service
+    // decides.
+    void put(std::vector<Item> items);
+    Item& item(const std::string& id);
+
+    // The next requests whose path contains `pathPart` get these answers instead, one each.
+    void failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count = 1);
+    // Requests whose path contains `pathPart` (and, when given, whose query contains `queryPart`).
+    std::vector<RecordedRequest> requestsTo(const QByteArray& pathPart,
+                                            const QByteArray& queryPart = {}) const;
+
+    DemoWorld world;
+
+private:
+    ScriptedAnswer _answer(const RecordedRequest& request);
+
+    LoopbackServer& _server;
+    DemoRoutes _routes;
+    std::vector<std::pair<QByteArray, ScriptedAnswer>> _failures;
+};
