@@ -1,42 +1,50 @@
 #include "app.h"
 
-AppDependencies::AppDependencies(ExternalBrowser& systemBrowser, QNetworkAccessManager& http,
-                                 DeepLinks& incomingLinks, SecureStore& secureStore,
-                                 Settings deploymentSettings)
+Timings Timings::of(const Settings& settings) {
+    Timings timings;
+    timings.timeout = settings.requestTimeout;
+    timings.countdownTickMs = settings.countdownTickMs;
+    return timings;
+}
+
+AppServices::AppServices(AppPlatform platform, Settings deploymentSettings, Timings waits, TurkeyClock clock)
     : settings(std::move(deploymentSettings))
-    , browser(systemBrowser)
-    , links(incomingLinks)
-    , store(secureStore)
-    , auth(browser, http, store,
+    , timings(waits)
+    , browser(platform.browser)
+    , store(platform.store)
+    , auth(browser, platform.http, store,
            {.origin = settings.serviceOrigin,
             .applicationId = settings.applicationId,
             .clientKind = settings.clientKind,
-            .timeout = settings.requestTimeout})
-    , api(http, auth, settings.serviceOrigin, settings.requestTimeout)
+            .timeout = timings.timeout,
+            .retryStep = timings.retryStep})
+    , api(platform.http, auth, settings.serviceOrigin, timings.timeout, timings.retryStep)
     , plans(api)
     , connections(api, browser)
-    , render(auth, plans)
-    , plan(settings.clockStart ? TurkeyClock::startingAt(*settings.clockStart) : TurkeyClock(), connections,
-           plans, render)
-    , account(api)
+    , render(auth, plans, timings.mediaTimeout, timings.pollInterval)
+    , plan(std::move(clock), connections, plans, render)
+    , account(api) {}
+
+namespace {
+
+TurkeyClock clockOf(const Settings& settings) {
+    return settings.clockStart ? TurkeyClock::startingAt(*settings.clockStart) : TurkeyClock();
+}
+
+} // namespace
+
+AppCore::AppCore(AppPlatform platform, DeepLinks& incomingLinks, Settings deploymentSettings, Timings waits)
+    : AppServices(platform, deploymentSettings, waits, clockOf(deploymentSettings))
+    , links(incomingLinks)
     , app(account, auth, plan, plans, store)
-    , connect(plan, connections, settings.applicationId) {
+    , connect(plan, connections, settings.applicationId)
+    , router(auth)
+    , state(links, auth, app, connect) {
     QObject::connect(&auth, &AuthRepository::sessionNotKept, &plan, [this](const QString& message) {
         plan.toast().set(Toast{message, {}, {}});
     });
 }
 
-Router& AppDependencies::router() {
-    if (!_router)
-        _router =
-            std::make_unique<Router>(auth, [this](std::optional<QString> tarih, std::optional<QString> saat,
-                                                  std::optional<QString> tur) {
-                if (openVitrin)
-                    openVitrin(std::move(tarih), std::move(saat), std::move(tur));
-            });
-    return *_router;
-}
-
-QCoro::Task<> AppDependencies::openWeb(QString nextPath) {
-    co_await openWebPage(router(), std::move(nextPath));
+QCoro::Task<> AppCore::openWeb(QString nextPath) {
+    co_await openWebPage(router, std::move(nextPath));
 }

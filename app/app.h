@@ -1,32 +1,57 @@
 #pragma once
 
+#include "quorvanel_app.h"
 #include "repositories/account_repository.h"
 #include "repositories/auth_repository.h"
 #include "repositories/connections_repository.h"
 #include "repositories/plan_repository.h"
 #include "repositories/render_queue.h"
+#include "router.h"
 #include "services/api_client.h"
 #include "services/external_browser.h"
 #include "services/secure_store.h"
 #include "services/system_links.h"
-#include "router.h"
 #include "settings.h"
 #include "state/account_boot.h"
-#include "state/plan_store.h"
 #include "state/connection_flow.h"
+#include "state/plan_store.h"
 
 #include <QNetworkAccessManager>
+#include <chrono>
 
-// The composition root: every long-lived service of the application, built once, in this order;
-// each receives only what was built before it.
-class AppDependencies {
+// Every wait of the application in one place: the users' values by default; tests shorten them.
+struct Timings {
+    // One service request, and the first pause before a retry (it grows with each one).
+    std::chrono::milliseconds timeout = std::chrono::seconds(20);
+    std::chrono::milliseconds retryStep = std::chrono::milliseconds(600);
+    // A picture job's whole wait for its media, and the pause between two looks at it.
+    std::chrono::milliseconds mediaTimeout = std::chrono::seconds(60);
+    std::chrono::milliseconds pollInterval = std::chrono::seconds(2);
+    // How long a closed embedded page may take to sign itself out.
+    std::chrono::milliseconds signOutLimit = std::chrono::seconds(3);
+    // One second of the take-back countdown on the home card.
+    int countdownTickMs = 1000;
+
+    // The users' values, with the request time-out and the countdown tick the settings give.
+    static Timings of(const Settings& settings);
+};
+
+// What the application is given by the computer it runs on.
+struct AppPlatform {
+    ExternalBrowser& browser;
+    QNetworkAccessManager& http;
+    SecureStore& store;
+};
+
+// The services over one service origin: the session, the shared client, the repositories, the render
+// queue and the plan store, built in this order; each receives only what was built before it.
+class AppServices {
 public:
-    AppDependencies(ExternalBrowser& browser, QNetworkAccessManager& http, DeepLinks& links,
-                    SecureStore& store, Settings settings);
+    AppServices(AppPlatform platform, Settings settings, Timings timings, TurkeyClock clock);
 
     const Settings settings;
+    const Timings timings;
     ExternalBrowser& browser;
-    DeepLinks& links;
     SecureStore& store;
 
     AuthRepository auth;
@@ -37,19 +62,24 @@ public:
     RenderQueue render;
     PlanStore plan;
     AccountRepository account;
+};
+
+// Everything of the running application that is not drawn: the services, the account boot, the
+// connection attempts, the router and the reactions to incoming links and to the start.
+class AppCore : public AppServices {
+public:
+    AppCore(AppPlatform platform, DeepLinks& links, Settings settings, Timings timings);
+    AppCore(const AppCore&) = delete;
+    AppCore& operator=(const AppCore&) = delete;
+
+    DeepLinks& links;
     AccountBoot app;
     // Connection attempts and connection links.
     ConnectionFlow connect;
-
-    // Built on first use.
-    Router& router();
-    // Where the router hands the "tarih", "saat" and "tur" of a "/vitrin" address; set by the
-    // showcase's view model once it exists.
-    Router::OpenVitrin openVitrin;
+    Router router;
+    // Restores the theme and the session once started; links wait for that.
+    QuorvanelAppState state;
 
     // Opens a page of the service inside the application ("/web"); completes when it is closed.
     QCoro::Task<> openWeb(QString nextPath);
-
-private:
-    std::unique_ptr<Router> _router;
 };

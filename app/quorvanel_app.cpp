@@ -7,17 +7,19 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
-QuorvanelAppState::QuorvanelAppState(AppDependencies& dependencies)
-    : _dependencies(dependencies) {
+QuorvanelAppState::QuorvanelAppState(DeepLinks& links, AuthRepository& auth, AccountBoot& app,
+                                     ConnectionFlow& connectionFlow)
+    : _auth(auth)
+    , _app(app)
+    , _connect(connectionFlow) {
     // Links are not queued: each one is handled on its own, once the session is restored.
-    connect(&_dependencies.links, &DeepLinks::received, this,
-            [this](const QUrl& link) { detach(_onLink(link)); });
+    connect(&links, &DeepLinks::received, this, [this](const QUrl& link) { detach(_onLink(link)); });
     // Back in the foreground: a connection attempt still waiting for the browser ends.
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {
                     if (state == Qt::ApplicationActive)
-                        _dependencies.connect.resumed();
+                        _connect.resumed();
                 });
     }
 }
@@ -35,16 +37,16 @@ QCoro::Task<> QuorvanelAppState::_start() {
         _startedDone = true;
         Q_EMIT _started.landed();
     });
-    co_await _dependencies.app.loadTheme();
-    co_await _dependencies.auth.restore();
+    co_await _app.loadTheme();
+    co_await _auth.restore();
 }
 
 QCoro::Task<> QuorvanelAppState::_onLink(QUrl link) {
     qCInfo(appLog, "link %s://%s", qUtf8Printable(link.scheme()), qUtf8Printable(link.host()));
     if (!_startedDone)
         co_await qCoro(&_started, &FlightSignal::landed);
-    if (co_await _dependencies.auth.handleLink(link))
+    if (co_await _auth.handleLink(link))
         co_return;
     // Not a sign-in return: a connection return, or a link of no use here (ignored).
-    _dependencies.connect.handleLink(link);
+    _connect.handleLink(link);
 }

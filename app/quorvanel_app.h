@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app.h"
+#include "repositories/auth_repository.h"
+#include "services/system_links.h"
+#include "state/account_boot.h"
+#include "state/connection_flow.h"
 #include "util/single_flight.h"
 
 #include <QObject>
@@ -11,7 +14,7 @@
 class QuorvanelAppState final : public QObject {
     Q_OBJECT
 public:
-    explicit QuorvanelAppState(AppDependencies& dependencies);
+    QuorvanelAppState(DeepLinks& links, AuthRepository& auth, AccountBoot& app, ConnectionFlow& connect);
 
     // Loads the theme preference, then restores the session. Called once the first frame is drawn.
     void start();
@@ -21,7 +24,9 @@ public:
     QCoro::Task<> _onLink(QUrl link);
 
 private:
-    AppDependencies& _dependencies;
+    AuthRepository& _auth;
+    AccountBoot& _app;
+    ConnectionFlow& _connect;
     bool _startRequested = false;
     bool _startedDone = false;
     FlightSignal _started;

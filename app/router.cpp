@@ -34,9 +34,8 @@ QString pathOf(const QString& location) {
     return question < 0 ? location : location.left(question);
 }
 
-Router::Router(AuthRepository& auth, OpenVitrin openVitrin)
-    : _auth(auth)
-    , _openVitrin(std::move(openVitrin)) {
+Router::Router(AuthRepository& auth)
+    : _auth(auth) {
     for (size_t i = 0; i < _branches.size(); ++i)
         _branches[i] = {branchRoots[i]};
     // No initial location of its own: it starts at "/", where the redirects take it on.
@@ -137,11 +136,12 @@ void Router::_land(const QString& location, bool pushing) {
 }
 
 void Router::_shown() {
-    if (path() != branchRoots[3] || !_openVitrin)
+    if (path() != branchRoots[3])
         return;
     const QString current = location();
-    _openVitrin(queryValueOf(current, QStringLiteral("tarih")), queryValueOf(current, QStringLiteral("saat")),
-                queryValueOf(current, QStringLiteral("tur")));
+    Q_EMIT vitrinShown(queryValueOf(current, QStringLiteral("tarih")),
+                       queryValueOf(current, QStringLiteral("saat")),
+                       queryValueOf(current, QStringLiteral("tur")));
 }
 
 void Router::_removeTop() {

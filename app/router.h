@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,15 +23,11 @@ class Router final : public QObject {
     Q_PROPERTY(QString location READ location NOTIFY changed)
     Q_PROPERTY(int branch READ branch NOTIFY changed)
 public:
-    // Called whenever a "/vitrin" location is shown, with its "tarih", "saat" and "tur" values.
-    using OpenVitrin = std::function<void(std::optional<QString> tarih, std::optional<QString> saat,
-                                          std::optional<QString> tur)>;
-
     static constexpr int maxRedirects = 5;
     static inline const std::array<QString, 4> branchRoots{
         QStringLiteral("/"), QStringLiteral("/takvim"), QStringLiteral("/sosyal"), QStringLiteral("/vitrin")};
 
-    Router(AuthRepository& auth, OpenVitrin openVitrin);
+    explicit Router(AuthRepository& auth);
 
     // The current location (path and query) and what it shows.
     QString location() const;
@@ -65,6 +60,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A "/vitrin" location is shown, with its "tarih", "saat" and "tur" values; said before `changed`.
+    void vitrinShown(std::optional<QString> tarih, std::optional<QString> saat, std::optional<QString> tur);
 
 private:
     struct Entry {
@@ -84,7 +81,6 @@ private:
     std::map<quint64, std::shared_ptr<FlightSignal>> _waiters;
 
     AuthRepository& _auth;
-    OpenVitrin _openVitrin;
     std::vector<Entry> _stack;
     std::array<QStringList, 4> _branches;
     int _branch = 0;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const int sets = argc > 1 ? std::atoi(argv[1]) : 400;
 
-    ServiceStack stack(mondayMorning(), StackTiming::application());
+    ServiceStack stack(mondayMorning(), Timings());
     fillPlan(stack.service);
     stack.signIn();
     PlanStore& plan = stack.plan;

@@ -10,15 +10,11 @@
 
 #include "cafe_workspace.h"
 #include "service_stack.h"
+#include "ui/core/planning_screens.h"
 #include "ui/core/theme/app_fonts.h"
 #include "ui/core/theme/platform_flags.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
-#include "ui/hesaplar/connections_model.h"
-#include "ui/home/home_view_model.h"
-#include "ui/sheets/planning_screens.h"
-#include "ui/sosyal/sosyal_view_model.h"
-#include "ui/vitrin/vitrin_view_model.h"
 #include "wait.h"
 
 #include <QEventLoop>
@@ -40,6 +36,11 @@ Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// The screens' actions when no page of the service is ever opened.
+PlanningScreens::Actions noPages() {
+    return {.openWeb = [](QString) -> QCoro::Task<> { co_return; }};
+}
 
 QString day(int offset) {
     return QDate(2026, 3, 2).addDays(offset).toString(Qt::ISODate);
@@ -74,7 +75,7 @@ double median(std::vector<double> values) {
 }
 
 Figures measure(bool full) {
-    ServiceStack stack(mondayMorning(), StackTiming::application());
+    ServiceStack stack(mondayMorning(), Timings());
     PlanService& service = stack.service;
     if (full)
         fillPlan(service);
@@ -84,10 +85,12 @@ Figures measure(bool full) {
     workspace.id = "w1";
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
-    PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    ConnectionFlow flow(plan, stack.connections, QStringLiteral("b"));
+    PlanningScreens planning(plan, flow, noPages());
     // The other tabs are not on view.
     planning.home()->setShown(false);
     planning.vitrin()->setShown(false);
+    planning.sosyal()->setShown(false);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -215,7 +218,7 @@ void slowestIdeas(const VitrinViewModel& vitrin, Figures& figures) {
 }
 
 Figures measure(bool withDay) {
-    ServiceStack stack(mondayMorning(), StackTiming::application());
+    ServiceStack stack(mondayMorning(), Timings());
     PlanService& service = stack.service;
     fill(service);
     stack.signIn();
@@ -224,9 +227,11 @@ Figures measure(bool withDay) {
     workspace.id = "w1";
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
-    PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    ConnectionFlow flow(plan, stack.connections, QStringLiteral("b"));
+    PlanningScreens planning(plan, flow, noPages());
     planning.home()->setShown(false);
     planning.takvim()->setShown(false);
+    planning.sosyal()->setShown(false);
     VitrinViewModel& vitrin = *planning.vitrin();
     if (withDay)
         vitrin.openFor(day(3), std::nullopt, std::nullopt);
@@ -320,7 +325,7 @@ struct HomeFigures {
 // tick's frame is timed from the tick, with its render time, and the signals of everything else the
 // screen draws are counted while the countdowns run.
 HomeFigures measureHome() {
-    ServiceStack stack(mondayMorning(), StackTiming::application());
+    ServiceStack stack(mondayMorning(), Timings());
     PlanService& service = stack.service;
     fillPlan(service);
     // Ready library items of each type for the card to propose, slot after slot.
@@ -336,11 +341,12 @@ HomeFigures measureHome() {
     workspace.id = "w1";
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
-    PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
+    ConnectionFlow flow(plan, stack.connections, QStringLiteral("b"));
+    PlanningScreens planning(plan, flow, noPages(), 100);
     HomeViewModel& home = *planning.home();
-    home.setTickInterval(100);
     planning.takvim()->setShown(false);
     planning.vitrin()->setShown(false);
+    planning.sosyal()->setShown(false);
     // Where a plan notification's time goes: the home view model's rebuild ends with its notification.
     Clock::time_point homeDone;
     QObject::connect(&home, &HomeViewModel::changed, &home, [&homeDone] { homeDone = Clock::now(); });
@@ -484,7 +490,7 @@ struct Figures {
 };
 
 Figures measure() {
-    ServiceStack stack(mondayMorning(), StackTiming::application());
+    ServiceStack stack(mondayMorning(), Timings());
     PlanService& service = stack.service;
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
     for (int i = 0; i < 2000; ++i) {
@@ -502,11 +508,8 @@ Figures measure() {
     workspace.sectorId = "cafe";
     wait(plan.open(workspace));
     ConnectionFlow flow(plan, stack.connections, QStringLiteral("b"));
-    ConnectionsModel connectionsModel(flow);
-    SosyalViewModel sosyal(plan, connectionsModel, [] {});
-    PlanningScreens planning(plan, [](QString) -> QCoro::Task<> { co_return; });
-    planning.setConnections(&connectionsModel);
-    planning.setSosyal(&sosyal);
+    PlanningScreens planning(plan, flow, noPages());
+    SosyalViewModel& sosyal = *planning.sosyal();
     planning.home()->setShown(false);
     planning.takvim()->setShown(false);
     planning.vitrin()->setShown(false);

@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     PluginSecureStore store(settings.applicationId);
     SystemBrowser browser;
     AppLinksDeepLinks links(instance.name(), arguments);
-    AppDependencies dependencies(browser, http, links, store, settings);
+    AppCore core({.browser = browser, .http = http, .store = store}, links, settings, Timings::of(settings));
 
-    MainWindow ui(dependencies);
+    MainWindow ui(core);
     QQuickWindow* window = ui.open();
     if (!window)
         return 1;

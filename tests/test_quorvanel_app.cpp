@@ -1,33 +1,10 @@
-#include "app.h"
-#include "fake_browser.h"
-#include "memory_secure_store.h"
-#include "plan_service.h"
-#include "quorvanel_app.h"
+#include "app_stack.h"
 #include "wait.h"
 
-#include <QNetworkAccessManager>
 #include <QTest>
 
-// The application's composition over a loopback service, as the runner builds it.
-struct AppUnderTest {
-    AppUnderTest()
-        : dependencies(browser, http, links, store,
-                       Settings{.serviceOrigin = server.origin(),
-                                .applicationId = QStringLiteral("com.quorvanel.social"),
-                                .clientKind = QStringLiteral("desktop"),
-                                .windowClass = {},
-                                .webRuntimeDownload = {},
-                                .countdownTickMs = 1000,
-                                .clockStart = std::nullopt}) {}
-
-    QNetworkAccessManager http;
-    LoopbackServer server;
-    PlanService service{server};
-    MemorySecureStore store;
-    FakeBrowser browser;
-    DeepLinks links;
-    AppDependencies dependencies;
-};
+// The application's core as the runner builds it, over a loopback service.
+using AppUnderTest = AppStack;
 
 class TestQuorvanelApp : public QObject {
     Q_OBJECT
@@ -37,7 +14,7 @@ private Q_SLOTS:
     void linkWaitsForTheStart() {
         AppUnderTest t;
         t.store.values[AuthRepository::verifierKey] = QStringLiteral("v1");
-        QuorvanelAppState state(t.dependencies);
+        QuorvanelAppState& state = t.state;
         Q_EMIT t.links.received(QUrl(QStringLiteral("com.quorvanel.social://login-callback?code=c1")));
         QTest::qWait(50);
         QVERIFY(!t.store.log.contains(QStringLiteral("read auth.verifier")));
@@ -55,12 +32,12 @@ private Q_SLOTS:
     void startCompletesWithoutAKeyring() {
         AppUnderTest t;
         t.store.failReads = true;
-        QuorvanelAppState state(t.dependencies);
+        QuorvanelAppState& state = t.state;
         Q_EMIT t.links.received(QUrl(QStringLiteral("com.quorvanel.social://login-callback?code=c1")));
         state.start();
         QTRY_VERIFY(state.started());
-        QCOMPARE(t.dependencies.auth.status(), AuthStatus::signedOut);
-        QCOMPARE(t.dependencies.app.themeMode(), ThemeMode::system);
+        QCOMPARE(t.auth.status(), AuthStatus::signedOut);
+        QCOMPARE(t.app.themeMode(), ThemeMode::system);
         QTRY_VERIFY(t.store.log.contains(QStringLiteral("read auth.verifier")));
         QVERIFY(t.server.requests().empty());
     }
@@ -69,11 +46,11 @@ private Q_SLOTS:
         AppUnderTest t;
         t.store.values[AuthRepository::accessKey] = QStringLiteral("a");
         t.store.values[AuthRepository::refreshKey] = QStringLiteral("r");
-        QuorvanelAppState state(t.dependencies);
+        QuorvanelAppState& state = t.state;
         state.start();
         QTRY_VERIFY(state.started());
-        Router& router = t.dependencies.router();
-        auto closed = t.dependencies.openWeb(QStringLiteral("/sosyal?film=1"));
+        Router& router = t.router;
+        auto closed = t.openWeb(QStringLiteral("/sosyal?film=1"));
         QCOMPARE(router.location(), QStringLiteral("/web?next=%2Fsosyal%3Ffilm%3D1"));
         QCOMPARE(queryValueOf(router.location(), QStringLiteral("next")), QStringLiteral("/sosyal?film=1"));
         router.pop();
@@ -86,15 +63,15 @@ private Q_SLOTS:
         AppUnderTest t;
         t.store.values[AuthRepository::accessKey] = QStringLiteral("a");
         t.store.values[AuthRepository::refreshKey] = QStringLiteral("r");
-        QuorvanelAppState state(t.dependencies);
+        QuorvanelAppState& state = t.state;
         state.start();
         QTRY_VERIFY(state.started());
-        Router& router = t.dependencies.router();
+        Router& router = t.router;
         using Heard = std::tuple<std::optional<QString>, std::optional<QString>, std::optional<QString>>;
         std::vector<Heard> heard;
-        t.dependencies.openVitrin = [&heard](auto tarih, auto saat, auto tur) {
-            heard.emplace_back(tarih, saat, tur);
-        };
+        QObject::connect(&router, &Router::vitrinShown, &router,
+                         [&heard](std::optional<QString> tarih, std::optional<QString> saat,
+                                  std::optional<QString> tur) { heard.emplace_back(tarih, saat, tur); });
         router.go(QStringLiteral("/vitrin?tarih=2026-03-02&saat=19:00&tur=reel"));
         router.go(QStringLiteral("/vitrin"));
         QCOMPARE(heard.size(), std::size_t(2));

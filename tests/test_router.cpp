@@ -44,9 +44,10 @@ private Q_SLOTS:
                                                                     .applicationId = "com.quorvanel.social",
                                                                     .clientKind = "desktop"});
         _vitrinOpened.clear();
-        _router = std::make_unique<Router>(*_auth, [this](auto tarih, auto saat, auto tur) {
-            _vitrinOpened.emplace_back(tarih, saat, tur);
-        });
+        _router = std::make_unique<Router>(*_auth);
+        connect(_router.get(), &Router::vitrinShown, this,
+                [this](std::optional<QString> tarih, std::optional<QString> saat,
+                       std::optional<QString> tur) { _vitrinOpened.emplace_back(tarih, saat, tur); });
     }
 
     void redirects_data() {

@@ -9,12 +9,15 @@ WindowManagerDesktopWindow::WindowManagerDesktopWindow(WindowControl& control)
 
 QCoro::Task<std::unique_ptr<WindowManagerDesktopWindow>>
 WindowManagerDesktopWindow::start(WindowControl& control) {
-    std::unique_ptr<WindowManagerDesktopWindow> window(new WindowManagerDesktopWindow(control));
-    WindowControl::Options options{.size = size, .minimumSize = minimumSize, .title = title()};
-    co_await control.prepare(options);
-    control.showAndFocus();
-    window->_setMaximized(control.isMaximized());
+    auto window = std::make_unique<WindowManagerDesktopWindow>(control);
+    co_await window->show();
     co_return window;
+}
+
+QCoro::Task<> WindowManagerDesktopWindow::show() {
+    co_await _control.prepare({.size = size, .minimumSize = minimumSize, .title = title()});
+    _control.showAndFocus();
+    _setMaximized(_control.isMaximized());
 }
 
 void WindowManagerDesktopWindow::toggleMaximize() {

@@ -35,8 +35,11 @@ public:
     static constexpr QSize minimumSize{960, 640};
     static QString title() { return QStringLiteral("Quorvanel Radari Devid"); }
 
+    explicit WindowManagerDesktopWindow(WindowControl& control);
+
     // Prepares the window (options above, title bar hidden), shows and focuses it.
     static QCoro::Task<std::unique_ptr<WindowManagerDesktopWindow>> start(WindowControl& control);
+    QCoro::Task<> show();
 
     bool maximized() const override { return _maximized; }
 
@@ -48,7 +51,6 @@ public:
     void close() override { _control.close(); }
 
 private:
-    explicit WindowManagerDesktopWindow(WindowControl& control);
     void _setMaximized(bool value);
 
     WindowControl& _control;

@@ -2,9 +2,13 @@
 
 #include <QScreen>
 
-QWindowControl::QWindowControl(QWindow& window)
-    : _window(&window)
-    , _state(window.windowState()) {
+QWindowControl::QWindowControl(QWindow& window) {
+    attach(window);
+}
+
+void QWindowControl::attach(QWindow& window) {
+    _window = &window;
+    _state = window.windowState();
     connect(&window, &QWindow::windowStateChanged, this, &QWindowControl::_stateChanged);
 }
 

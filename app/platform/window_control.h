@@ -45,6 +45,9 @@ class QWindowControl final : public WindowControl {
     Q_OBJECT
 public:
     explicit QWindowControl(QWindow& window);
+    // A service for a window still to be made: it does nothing until `attach` gives it the window.
+    QWindowControl() = default;
+    void attach(QWindow& window);
 
     QCoro::Task<> prepare(Options options) override;
     void showAndFocus() override;
@@ -60,5 +63,5 @@ private:
     void _stateChanged(Qt::WindowState state);
 
     QPointer<QWindow> _window;
-    Qt::WindowState _state;
+    Qt::WindowState _state = Qt::WindowNoState;
 };

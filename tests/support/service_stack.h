@@ -1,9 +1,9 @@
 #pragma once
 
-// The application's services over a loopback planning service, built in the composition root's
-// order: session, shared client, repositories, render queue, plan and account view models.
+// The application's services over a loopback planning service, built by the application's own
+// composition with the test set of timings.
 
-#include "repositories/account_repository.h"
+#include "app.h"
 #include "fake_browser.h"
 #include "memory_secure_store.h"
 #include "plan_service.h"
@@ -15,34 +15,50 @@
 #include <QNetworkAccessManager>
 #include <chrono>
 
-// Short enough for tests; the application waits 20 s, 600 ms, 60 s and 2 s.
+// The test set of the application's timings: short enough for tests (the application waits 20 s,
+// 600 ms, 60 s and 2 s).
 struct StackTiming {
     std::chrono::milliseconds timeout{500};
     std::chrono::milliseconds retryStep{20};
     std::chrono::milliseconds mediaTimeout{600};
     std::chrono::milliseconds pollInterval{20};
 
-    // The application's own waits, for benchmarks that measure it as it runs.
-    static StackTiming application() {
-        return {std::chrono::seconds(20), std::chrono::milliseconds(600), std::chrono::seconds(60),
-                std::chrono::seconds(2)};
+    operator Timings() const {
+        Timings timings;
+        timings.timeout = timeout;
+        timings.retryStep = retryStep;
+        timings.mediaTimeout = mediaTimeout;
+        timings.pollInterval = pollInterval;
+        return timings;
     }
 };
 
-struct ServiceStack {
-    explicit ServiceStack(TurkeyClock clock = TurkeyClock(), StackTiming timing = {})
-        : auth(browser, http, store,
-               AuthRepository::Config{.origin = server.origin(),
-                                      .applicationId = QStringLiteral("com.quorvanel.social"),
-                                      .clientKind = QStringLiteral("desktop"),
-                                      .timeout = timing.timeout,
-                                      .retryStep = timing.retryStep})
-        , client(http, auth, server.origin(), timing.timeout, timing.retryStep)
-        , plans(client)
-        , connections(client, browser)
-        , render(auth, plans, timing.mediaTimeout, timing.pollInterval)
-        , plan(std::move(clock), connections, plans, render)
-        , account(client) {}
+// What the services stand on in a test: a loopback service, a keyring in memory and a browser that
+// records what it is asked to open.
+struct StackPlatform {
+    QNetworkAccessManager http;
+    LoopbackServer server;
+    PlanService service{server};
+    MemorySecureStore store;
+    FakeBrowser browser;
+
+    AppPlatform platform() { return {.browser = browser, .http = http, .store = store}; }
+    // The deployment settings over the loopback service.
+    Settings loopbackSettings() {
+        Settings settings;
+        settings.serviceOrigin = server.origin();
+        settings.applicationId = QStringLiteral("com.quorvanel.social");
+        settings.clientKind = QStringLiteral("desktop");
+        return settings;
+    }
+};
+
+// The application's services, as the application builds them, over the test's platform.
+struct ServiceStack : StackPlatform, AppServices {
+    explicit ServiceStack(TurkeyClock clock = TurkeyClock(), Timings timing = StackTiming())
+        : AppServices(platform(), loopbackSettings(), timing, std::move(clock)) {}
+    using StackPlatform::browser;
+    using StackPlatform::store;
 
     // A render job still running would resume into a stack that is gone, so it ends first (its
     // polls are bounded by the stack's media time-out).
@@ -67,17 +83,5 @@ struct ServiceStack {
         wait(auth.restore());
     }
 
-    QNetworkAccessManager http;
-    LoopbackServer server;
-    PlanService service{server};
-    MemorySecureStore store;
-    FakeBrowser browser;
-    AuthRepository auth;
-    ApiClient client;
-    PlanRepository plans;
-    ConnectionsRepository connections;
-    RenderQueue render;
-    PlanStore plan;
-    AccountRepository account;
     std::unique_ptr<AccountBoot> app;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-// The window frame and the navigation shell over the application's services and a loopback
-// service: a router, the consent notice, the shell and frame models, and a window whose state
-// the test raises. The account is seeded so that it boots to the shell.
+// The window frame and the navigation shell on their own over the application's core and a loopback
+// service: the consent notice, the shell (without the planning screens: each tab shows its heading)
+// and frame models, and a window whose state the test raises. The account is seeded so that it
+// boots to the shell.
 
-#include "platform/desktop_window.h"
+#include "app_stack.h"
 #include "fake_window_control.h"
-#include "router.h"
-#include "service_stack.h"
+#include "platform/desktop_window.h"
 #include "ui/desktop/frame_model.h"
 #include "ui/desktop/shell_model.h"
 #include "ui/sign_in/legal_links.h"
@@ -17,12 +17,10 @@
 
 struct ShellStack {
     ShellStack() {
-        s.followAccount();
-        router = std::make_unique<Router>(s.auth, Router::OpenVitrin());
         links = std::make_unique<LegalLinks>(s.browser, s.server.origin());
-        consent = std::make_unique<ConsentViewModel>(*s.app, s.auth, *links);
+        consent = std::make_unique<ConsentViewModel>(s.app, s.auth, *links);
         shell = std::make_unique<ShellModel>(
-            *s.app, s.plan, s.auth, *router, s.browser, s.server.origin(),
+            s.app, s.plan, s.auth, *router, s.browser, s.server.origin(),
             [this](QString next) {
                 webOpened << next;
                 return openWebPage(*router, std::move(next));
@@ -55,11 +53,11 @@ struct ShellStack {
     // Signs in and waits until the account boot settles in `phase`.
     void signInTo(BootPhase phase) {
         s.signIn();
-        QTRY_VERIFY(s.app->phase() == phase);
+        QTRY_VERIFY(s.app.phase() == phase);
     }
 
-    ServiceStack s;
-    std::unique_ptr<Router> router;
+    AppStack s;
+    Router* router = &s.router;
     std::unique_ptr<LegalLinks> links;
     std::unique_ptr<ConsentViewModel> consent;
     std::unique_ptr<ShellModel> shell;

@@ -36,7 +36,7 @@ Item {
             switch (pages.page) {
             case "signIn": return signInPage
             case "loading": return loadingPage
-            case "accounts": return pages.shell.planning ? accountsPage : accountsStandIn
+            case "accounts": return accountsPage
             case "web": return webPage
             default: return notFoundPage
             }
@@ -60,12 +60,6 @@ Item {
     Component {
         id: signInPage
         SignInScreen { model: pages.signIn }
-    }
-
-    // Without the planning screens (before the application has them) the page is only its title.
-    Component {
-        id: accountsStandIn
-        PageStandIn { title: "Bağlı hesaplar"; back: pages.back }
     }
 
     Component {

@@ -7,9 +7,6 @@ import Quorvanel
 Window {
     id: window
     required property RootModel root
-    // Given once the window is set up.
-    property DesktopFrameModel frame: null
-    property RenderHostModel renderHost: null
 
     title: "Quorvanel Radari Devid"
     x: 10
@@ -24,28 +21,25 @@ Window {
         toast: window.root.toast
         displayMs: 7000
 
-        Loader {
+        RenderHost {
             anchors.fill: parent
-            active: window.frame !== null && window.renderHost !== null
-            sourceComponent: RenderHost {
-                model: window.renderHost
+            model: window.root.renderHost
 
-                DesktopFrame {
+            DesktopFrame {
+                anchors.fill: parent
+                model: window.root.frame
+                clipCorners: window.root.page !== "loading"
+
+                AppPages {
                     anchors.fill: parent
-                    model: window.frame
-                    clipCorners: window.root.page !== "loading"
-
-                    AppPages {
-                        anchors.fill: parent
-                        page: window.root.page
-                        shellAlive: window.root.shellAlive
-                        pageKey: window.root.pageKey
-                        currentPageKey: () => window.root.pageKey
-                        shell: window.root.shell
-                        signIn: window.root.signIn
-                        back: () => window.root.back()
-                        webScreen: owner => window.root.webScreen(owner)
-                    }
+                    page: window.root.page
+                    shellAlive: window.root.shellAlive
+                    pageKey: window.root.pageKey
+                    currentPageKey: () => window.root.pageKey
+                    shell: window.root.shell
+                    signIn: window.root.signIn
+                    back: () => window.root.back()
+                    webScreen: owner => window.root.webScreen(owner)
                 }
             }
         }

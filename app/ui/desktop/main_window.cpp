@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "app_log.h"
+#include "platform/web_runtime.h"
 
 #include <QCoroTask>
 #include <QLoggingCategory>
@@ -26,29 +27,31 @@ ThemeContext::Mode modeOf(ThemeMode mode) {
 
 } // namespace
 
-MainWindow::MainWindow(AppDependencies& dependencies)
-    : _dependencies(dependencies)
+MainWindow::MainWindow(AppCore& core)
+    : _core(core)
     , _theme(_flags)
-    , _elements(dependencies.settings.serviceOrigin)
-    , _state(dependencies)
-    , _root(dependencies) {
+    , _elements(core.settings.serviceOrigin)
+    , _window(_control)
+    , _runtimeVersion(QCoro::waitFor(detectWebRuntime()))
+    , _web(WebSession::pages, _runtimeVersion, core.browser, QUrl(core.settings.webRuntimeDownload))
+    , _renderWeb(WebSession::render, _runtimeVersion, core.browser, QUrl(core.settings.webRuntimeDownload))
+    , _screens(core, {.window = _window, .pages = _web, .render = _renderWeb}) {
     ThemeContext::install(&_theme);
     Elements::install(&_elements);
-    QObject::connect(&_dependencies.app, &AccountBoot::changed, &_theme,
-                     [this] { _theme.setMode(modeOf(_dependencies.app.themeMode())); });
+    QObject::connect(&_core.app, &AccountBoot::changed, &_theme,
+                     [this] { _theme.setMode(modeOf(_core.app.themeMode())); });
 }
 
 MainWindow::~MainWindow() {
     // The kept pages' views belong to the interface's engine: they go before it.
-    _root.signingOut().release();
+    _screens.signingOut.release();
     _engine.reset();
-    _root.setWebEngine(nullptr);
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
 }
 
 void MainWindow::endWebSessions() {
-    QCoro::waitFor(_root.signingOut().quit());
+    QCoro::waitFor(_screens.signingOut.quit());
 }
 
 // Says "home drawn" once the first frame that shows the home tab with the plan loaded is on screen.
@@ -61,20 +64,19 @@ void MainWindow::_reportHomeDrawn(QQuickWindow& window) {
         std::atomic<bool> reported{false};
     };
     auto progress = std::make_shared<Progress>();
-    QObject::connect(&window, &QQuickWindow::afterAnimating, &_state, [this, progress] {
-        if (!progress->shown && _dependencies.router().path() == u"/" &&
-            _root.shell()->bodyName() == u"branch")
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &_theme, [this, progress] {
+        if (!progress->shown && _core.router.path() == u"/" && _screens.shell.bodyName() == u"branch")
             progress->shown = true;
     });
     QObject::connect(
-        &window, &QQuickWindow::beforeSynchronizing, &_state,
+        &window, &QQuickWindow::beforeSynchronizing, &_theme,
         [progress] {
             if (progress->shown)
                 progress->inFrame = true;
         },
         Qt::DirectConnection);
     QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &_state,
+        &window, &QQuickWindow::frameSwapped, &_theme,
         [progress] {
             if (progress->inFrame && !progress->reported.exchange(true))
                 qCInfo(startupLog, "home drawn");
@@ -85,7 +87,7 @@ void MainWindow::_reportHomeDrawn(QQuickWindow& window) {
 QQuickWindow* MainWindow::open() {
     _engine = std::make_unique<QQmlApplicationEngine>();
     _engine->addImportPath(QStringLiteral("qrc:/"));
-    _engine->setInitialProperties({{QStringLiteral("root"), QVariant::fromValue(&_root)}});
+    _engine->setInitialProperties({{QStringLiteral("root"), QVariant::fromValue(&_screens.root)}});
     _engine->load(QUrl(QStringLiteral("qrc:/Quorvanel/desktop/MainWindow.qml")));
     auto* window = _engine->rootObjects().isEmpty()
                        ? nullptr
@@ -96,12 +98,12 @@ QQuickWindow* MainWindow::open() {
     // Transparent until the first frame is on screen, so nothing unpainted is ever seen.
     window->setOpacity(0);
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, &_state,
+        window, &QQuickWindow::frameSwapped, &_theme,
         [this, window] {
             qCInfo(startupLog, "first frame drawn");
             window->setOpacity(1);
             // The theme and the session are restored once the first frame is on screen.
-            _state.start();
+            _core.state.start();
         },
         Qt::SingleShotConnection);
 
@@ -121,17 +123,7 @@ QQuickWindow* MainWindow::open() {
             qCInfo(appLog, "focus %s", qUtf8Printable(item->objectName()));
     });
 
-    _control = std::make_unique<QWindowControl>(*window);
-    _setup = QCoro::waitFor(DesktopSetup::start(*_control));
-    _frame = std::make_unique<DesktopFrameModel>(*_setup->window, _dependencies.router());
-    _web = std::make_unique<WebView2Engine>(WebSession::pages, _setup->runtimeVersion, _dependencies.browser,
-                                            QUrl(_dependencies.settings.webRuntimeDownload));
-    _renderWeb =
-        std::make_unique<WebView2Engine>(WebSession::render, _setup->runtimeVersion, _dependencies.browser,
-                                         QUrl(_dependencies.settings.webRuntimeDownload));
-    _root.setWebEngine(_web.get());
-    _renderHost = std::make_unique<RenderHostModel>(_dependencies.render, *_renderWeb, &_root.signingOut());
-    window->setProperty("renderHost", QVariant::fromValue(_renderHost.get()));
-    window->setProperty("frame", QVariant::fromValue(_frame.get()));
+    _control.attach(*window);
+    QCoro::waitFor(_window.show());
     return window;
 }

@@ -1,27 +1,26 @@
 #pragma once
 
 #include "app.h"
-#include "platform/desktop_setup.h"
+#include "platform/desktop_window.h"
 #include "platform/window_control.h"
-#include "quorvanel_app.h"
 #include "ui/core/theme/platform_flags.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
-#include "ui/desktop/frame_model.h"
-#include "ui/desktop/root_model.h"
-#include "ui/web/render_host_model.h"
+#include "ui/desktop/app_screens.h"
 #include "ui/web/web_view2_engine.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <memory>
 
-// The interface of the running application: theme, shared elements, the root and frame models, and
-// the main window that draws them. The window and its engine go first when this ends, so no binding
-// ever reads a model that is already gone.
+// The interface of the running application: theme, shared elements, the window's controls, the two
+// web sessions, every screen's model, and the main window that draws them. The models are whole
+// before the window is loaded; the window's controls and the web sessions are made beforehand too
+// and take hold of the window once it exists. The window and its engine go first when this ends, so
+// no binding ever reads a model that is already gone.
 class MainWindow {
 public:
-    explicit MainWindow(AppDependencies& dependencies);
+    explicit MainWindow(AppCore& core);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -36,18 +35,19 @@ public:
 private:
     void _reportHomeDrawn(QQuickWindow& window);
 
-    AppDependencies& _dependencies;
+    AppCore& _core;
     SystemPlatformFlags _flags;
     ThemeContext _theme;
     Elements _elements;
-    QuorvanelAppState _state;
-    RootModel _root;
-    std::unique_ptr<QWindowControl> _control;
-    std::optional<DesktopSetup> _setup;
-    std::unique_ptr<DesktopFrameModel> _frame;
-    // The visible pages' web session, and the hidden render page's own.
-    std::unique_ptr<WebView2Engine> _web;
-    std::unique_ptr<WebView2Engine> _renderWeb;
-    std::unique_ptr<RenderHostModel> _renderHost;
+    // Given the window when it is loaded.
+    QWindowControl _control;
+    WindowManagerDesktopWindow _window;
+    // The installed web view runtime, found by its files alone.
+    const std::optional<QString> _runtimeVersion;
+    // The visible pages' web session, and the hidden render page's own; each loads the engine only
+    // with its first page.
+    WebView2Engine _web;
+    WebView2Engine _renderWeb;
+    AppScreens _screens;
     std::unique_ptr<QQmlApplicationEngine> _engine;
 };

@@ -24,7 +24,7 @@ QVariantMap menuEntry(const MaterialIcon& icon, const QString& text) {
 
 ShellModel::ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, Router& router,
                        ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb,
-                       ConsentViewModel& consent)
+                       ConsentViewModel& consent, PlanningScreens* planning)
     : _app(app)
     , _plan(plan)
     , _auth(auth)
@@ -32,7 +32,8 @@ ShellModel::ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, 
     , _browser(browser)
     , _serviceOrigin(std::move(serviceOrigin))
     , _openWeb(std::move(openWeb))
-    , _consent(consent) {
+    , _consent(consent)
+    , _planning(planning) {
     connect(&_app, &AccountBoot::changed, this, &ShellModel::changed);
     connect(&_plan, &PlanStore::changed, this, &ShellModel::changed);
     connect(&_router, &Router::changed, this, &ShellModel::changed);

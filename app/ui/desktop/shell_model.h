@@ -1,11 +1,11 @@
 #pragma once
 
 #include "repositories/auth_repository.h"
-#include "services/external_browser.h"
 #include "router.h"
+#include "services/external_browser.h"
 #include "state/account_boot.h"
 #include "state/plan_store.h"
-#include "ui/sheets/planning_screens.h"
+#include "ui/core/planning_screens.h"
 #include "ui/sign_in/sign_in_view_model.h"
 
 #include <QObject>
@@ -33,12 +33,14 @@ class ShellModel final : public QObject {
     Q_PROPERTY(QString accountLabel READ accountLabel NOTIFY changed)
     Q_PROPERTY(QString accountIcon READ accountIcon CONSTANT)
     Q_PROPERTY(ConsentViewModel* consent READ consent CONSTANT)
-    Q_PROPERTY(PlanningScreens* planning READ planning NOTIFY changed)
+    Q_PROPERTY(PlanningScreens* planning READ planning CONSTANT)
 public:
     using OpenWeb = std::function<QCoro::Task<>(QString nextPath)>;
 
+    // Without `planning` each tab shows only its heading.
     ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, Router& router,
-               ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb, ConsentViewModel& consent);
+               ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb, ConsentViewModel& consent,
+               PlanningScreens* planning = nullptr);
 
     ShellBody body() const;
     QString bodyName() const;
@@ -54,12 +56,8 @@ public:
     QString accountLabel() const;
     static QString accountIcon();
     ConsentViewModel* consent() const { return &_consent; }
-    // The planning screens of the tabs; without them each tab shows its heading.
+    // The planning screens of the tabs.
     PlanningScreens* planning() const { return _planning; }
-    void setPlanning(PlanningScreens* planning) {
-        _planning = planning;
-        Q_EMIT changed();
-    }
 
     // The account menu in the brightness shown: a list of {icon (outline), text}.
     Q_INVOKABLE QVariantList menuEntries(bool showingDark) const;
@@ -89,5 +87,5 @@ private:
     OpenWeb _openWeb;
     ConsentViewModel& _consent;
     bool _shown = false;
-    PlanningScreens* _planning = nullptr;
+    PlanningScreens* const _planning;
 };

@@ -20,7 +20,9 @@ void FrameFixture::_make() {
     stack->s.service.lists["library"] = {
         makeItem("draft1", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft)};
     auto planning = std::make_unique<PlanningScreens>(
-        stack->s.plan, [this](QString path) { return openWebPage(*_t->router, std::move(path)); });
+        stack->s.plan, stack->s.connect, PlanningScreens::Actions{.openWeb = [this](QString path) {
+            return openWebPage(*_t->router, std::move(path));
+        }});
     // The screens move to the new ones before the old go, so no binding ever reads a null.
     std::swap(_t, stack);
     std::swap(_planning, planning);
@@ -47,7 +49,7 @@ EmbeddedWebScreenModel* FrameFixture::webScreen(QObject* owner) {
 }
 
 void FrameFixture::_follow() {
-    connect(_t->router.get(), &Router::changed, this, &FrameFixture::routed);
+    connect(_t->router, &Router::changed, this, &FrameFixture::routed);
 }
 
 void FrameFixture::reach(const QString& state) {

@@ -7,10 +7,10 @@
 #include "fake_platform_flags.h"
 #include "fake_web_engine.h"
 #include "shell_stack.h"
+#include "ui/core/planning_screens.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
 #include "ui/desktop/root_model.h"
-#include "ui/sheets/planning_screens.h"
 #include "ui/web/embedded_web_screen_model.h"
 
 #include <QObject>

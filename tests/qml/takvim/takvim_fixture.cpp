@@ -35,16 +35,12 @@ TakvimFixture::TakvimFixture()
 
 TakvimFixture::~TakvimFixture() {
     _planning.reset();
-    _sosyal.reset();
-    _connections.reset();
     _connect.reset();
     _s.reset();
 }
 
 void TakvimFixture::restart() {
     _planning.reset();
-    _sosyal.reset();
-    _connections.reset();
     _connect.reset();
     _s = std::make_unique<ServiceStack>(
         TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC); }),
@@ -99,15 +95,12 @@ void TakvimFixture::restart() {
         QTimer::singleShot(0, render, [render, text] { render->pageAnswered(text); });
     });
 
-    _planning = std::make_unique<PlanningScreens>(_s->plan, [this](QString path) -> QCoro::Task<> {
-        _studioPages << path;
-        co_return;
-    });
     _connect = std::make_unique<ConnectionFlow>(_s->plan, _s->connections, QStringLiteral("quorvanel"));
-    _connections = std::make_unique<ConnectionsModel>(*_connect);
-    _sosyal = std::make_unique<SosyalViewModel>(_s->plan, *_connections, [] {});
-    _planning->setConnections(_connections.get());
-    _planning->setSosyal(_sosyal.get());
+    _planning = std::make_unique<PlanningScreens>(
+        _s->plan, *_connect, PlanningScreens::Actions{.openWeb = [this](QString path) -> QCoro::Task<> {
+            _studioPages << path;
+            co_return;
+        }});
     Q_EMIT reset();
 }
 
@@ -153,7 +146,7 @@ int TakvimFixture::requestsTo(const QString& path) const {
 }
 
 void TakvimFixture::drawPicture(const QString& itemId) {
-    if (const std::optional<Item> item = _s->plan.byId(itemId))
+    if (const Item* item = _s->plan.byId(itemId))
         _s->plan.retryPicture(*item);
 }
 

@@ -6,12 +6,10 @@
 
 #include "fake_platform_flags.h"
 #include "service_stack.h"
+#include "state/connection_flow.h"
+#include "ui/core/planning_screens.h"
 #include "ui/core/theme/theme_context.h"
 #include "ui/core/widgets/elements.h"
-#include "state/connection_flow.h"
-#include "ui/hesaplar/connections_model.h"
-#include "ui/sheets/planning_screens.h"
-#include "ui/sosyal/sosyal_view_model.h"
 
 #include <QObject>
 #include <QStringList>
@@ -67,9 +65,7 @@ private:
     QString _pictureFailure;
     bool _quietMonday = false;
     std::unique_ptr<ServiceStack> _s;
-    std::unique_ptr<PlanningScreens> _planning;
-    // The accounts screen and the social tab over the same plan.
+    // The connection attempts of the accounts screen and the social tab, over the same plan.
     std::unique_ptr<ConnectionFlow> _connect;
-    std::unique_ptr<ConnectionsModel> _connections;
-    std::unique_ptr<SosyalViewModel> _sosyal;
+    std::unique_ptr<PlanningScreens> _planning;
 };

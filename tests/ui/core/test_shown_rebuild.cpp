@@ -3,9 +3,7 @@
 
 #include "cafe_workspace.h"
 #include "service_stack.h"
-#include "ui/hesaplar/connections_model.h"
-#include "ui/sheets/planning_screens.h"
-#include "ui/sosyal/sosyal_view_model.h"
+#include "ui/core/planning_screens.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,8 +13,6 @@ class TestShownRebuild : public QObject {
 
     std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<ConnectionFlow> _flow;
-    std::unique_ptr<ConnectionsModel> _connections;
-    std::unique_ptr<SosyalViewModel> _sosyal;
     std::unique_ptr<PlanningScreens> _planning;
     int _added = 0;
 
@@ -45,7 +41,7 @@ class TestShownRebuild : public QObject {
             return {_planning->takvim(), _planning->takvim()->queue()};
         if (name == u"vitrin")
             return {_planning->vitrin(), _planning->vitrin()->ideasModel()};
-        return {_sosyal.get(), _sosyal->tiles()};
+        return {_planning->sosyal(), _planning->sosyal()->tiles()};
     }
 
     static QStringList ids(const RowsModel& rows) {
@@ -60,20 +56,16 @@ private Q_SLOTS:
         _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
         _flow = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
-                                                   QStringLiteral("com.quorvanel.social"));
-        _connections = std::make_unique<ConnectionsModel>(*_flow);
-        _sosyal = std::make_unique<SosyalViewModel>(_s->plan, *_connections, [] {});
-        _planning = std::make_unique<PlanningScreens>(_s->plan, [](QString) -> QCoro::Task<> { co_return; });
-        _planning->setConnections(_connections.get());
-        _planning->setSosyal(_sosyal.get());
+                                                 QStringLiteral("com.quorvanel.social"));
+        _planning = std::make_unique<PlanningScreens>(
+            _s->plan, *_flow,
+            PlanningScreens::Actions{.openWeb = [](QString) -> QCoro::Task<> { co_return; }});
         _added = 0;
         wait(_s->plan.open(cafe()));
         QCOMPARE(_s->plan.phase(), LoadPhase::ready);
     }
     void cleanup() {
         _planning.reset();
-        _sosyal.reset();
-        _connections.reset();
         _flow.reset();
         _s.reset();
     }

@@ -72,7 +72,7 @@ private Q_SLOTS:
         // The service keeps the acceptance; the plan's first load fails.
         _t->s.service.consents = {{ConsentKind::terms, "t1", "2026-01-01", "2026-01-05T10:00:00Z"}};
         _t->s.service.failNext("/locked-days", ScriptedAnswer::error(503, "upstream_error"));
-        wait(_t->s.app->acceptLegal());
+        wait(_t->s.app.acceptLegal());
         QTRY_COMPARE(shell.body(), ShellBody::planFailed);
         QVERIFY(shell.navigationEnabled());
         QCOMPARE(shell.failureCode(), QStringLiteral("upstream_error"));
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(_t->shell->body(), ShellBody::bootFailed);
         QCOMPARE(_t->shell->failureCode(), QStringLiteral("upstream_error"));
         _t->shell->retry();
-        QTRY_COMPARE(_t->s.app->phase(), BootPhase::ready);
+        QTRY_COMPARE(_t->s.app.phase(), BootPhase::ready);
     }
 
     void accountNames() {
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(_t->router->location(), QStringLiteral("/web?next=%2Frehber"));
         _t->router->pop();
         shell.runMenuEntry(2, false);
-        QTRY_COMPARE(_t->s.app->themeMode(), ThemeMode::dark);
+        QTRY_COMPARE(_t->s.app.themeMode(), ThemeMode::dark);
         shell.runMenuEntry(3, true);
         QTRY_COMPARE(_t->s.browser.opened.size(), size_t(1));
         QCOMPARE(_t->s.browser.opened.back(), QUrl(_t->s.server.origin() + "/veri-silme"));
@@ -144,9 +144,9 @@ private Q_SLOTS:
         QCOMPARE(_t->webOpened, QStringList({"/onboarding"}));
         QCOMPARE(_t->router->path(), QStringLiteral("/web"));
         QTest::qWait(50);
-        QCOMPARE(_t->s.app->phase(), BootPhase::needsOnboarding); // nothing before the page closes
+        QCOMPARE(_t->s.app.phase(), BootPhase::needsOnboarding); // nothing before the page closes
         _t->router->pop();
-        QTRY_COMPARE(_t->s.app->phase(), BootPhase::ready);
+        QTRY_COMPARE(_t->s.app.phase(), BootPhase::ready);
     }
 
     void tabsSwitchBranches() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/connection_flow.h"
 #include "state/plan_store.h"
 #include "ui/hesaplar/connections_model.h"
 #include "ui/home/home_view_model.h"
@@ -11,8 +12,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// What every planning screen and sheet shares: the plan, the home, calendar and showcase view
-// models and the detail actions. Handed down from the shell to the screens and the sheet host.
+// What every planning screen and sheet shares: the plan, the home, calendar, showcase and social
+// view models, the connections and the detail actions. Handed down from the shell to the screens
+// and the sheet host.
 class PlanningScreens final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,18 +27,24 @@ class PlanningScreens final : public QObject {
     Q_PROPERTY(ConnectionsModel* connections READ connections CONSTANT)
     Q_PROPERTY(SosyalViewModel* sosyal READ sosyal CONSTANT)
 public:
-    PlanningScreens(PlanStore& plan, DetailActions::OpenWeb openWeb, DetailActions::Go go = {});
+    struct Actions {
+        // Opens a page of the service (a studio, the film of the social tab).
+        DetailActions::OpenWeb openWeb;
+        // Goes to a place of the application.
+        DetailActions::Go go = {};
+        // Plays the social tab's film; none for a film that does nothing.
+        SosyalViewModel::Film film = {};
+    };
+
+    PlanningScreens(PlanStore& plan, ConnectionFlow& connect, Actions actions, int countdownTickMs = 1000);
 
     PlanStore* plan() const { return &_plan; }
     TakvimViewModel* takvim() { return &_takvim; }
     HomeViewModel* home() { return &_home; }
     DetailActions* details() { return &_details; }
     VitrinViewModel* vitrin() { return &_vitrin; }
-    // The connections and their panels; set once, before any screen reads it.
-    ConnectionsModel* connections() const { return _connections; }
-    void setConnections(ConnectionsModel* connections) { _connections = connections; }
-    SosyalViewModel* sosyal() const { return _sosyal; }
-    void setSosyal(SosyalViewModel* sosyal) { _sosyal = sosyal; }
+    ConnectionsModel* connections() { return &_connections; }
+    SosyalViewModel* sosyal() { return &_sosyal; }
 
 private:
     PlanStore& _plan;
@@ -44,6 +52,6 @@ private:
     HomeViewModel _home;
     DetailActions _details;
     VitrinViewModel _vitrin;
-    ConnectionsModel* _connections = nullptr;
-    SosyalViewModel* _sosyal = nullptr;
+    ConnectionsModel _connections;
+    SosyalViewModel _sosyal;
 };
