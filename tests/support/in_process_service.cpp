@@ -1,5 +1,6 @@
 #include "in_process_service.h"
 
+#include <QDate>
 #include <QUrlQuery>
 #include <algorithm>
 
@@ -60,6 +61,21 @@ Item& InProcessService::item(const std::string& id) {
     if (found == items.end())
         qFatal("the service holds no item %s", id.c_str());
     return *found;
+}
+
+void InProcessService::seedPlan(int count) {
+    const QDate today = QDate::fromString(world.clock.today(), Qt::ISODate);
+    const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
+    for (int i = 0; i < count; ++i) {
+        const QString day = today.addDays(i % 60 - 10).toString(Qt::ISODate);
+        const QString time =
+            QStringLiteral("%1:%2").arg(9 + i % 12, 2, 10, QChar(u'0')).arg(i % 4 * 15, 2, 10, QChar(u'0'));
+        Item item = makeItem("i" + std::to_string(i), types[i % 3], day.toStdString(), time.toStdString());
+        item.done = i % 5 == 0;
+        item.title = "Paylaşım " + std::to_string(i);
+        world.plan.items.push_back(std::move(item));
+    }
+    world.plan.pageSize = 1000;
 }
 
 void InProcessService::failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count) {

@@ -33,6 +33,9 @@ public:
     // decides.
     void put(std::vector<Item> items);
     Item& item(const std::string& id);
+    // A large plan for benchmarks: `count` items over the sixty days around the clock's day, posts,
+    // reels and stories in turn, every fifth approved; pages of a thousand, as a busy service sends.
+    void seedPlan(int count);
 
     // The next requests whose path contains `pathPart` get these answers instead, one each.
     void failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count = 1);
