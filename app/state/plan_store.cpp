@@ -30,16 +30,19 @@ QCoro::Task<std::optional<T>> settle(QCoro::Task<T> task, std::exception_ptr& fi
     }
 }
 
-template <class Predicate> std::vector<Item> itemsWhere(const std::vector<Item>& items, Predicate keep) {
-    std::vector<Item> result;
-    std::copy_if(items.begin(), items.end(), std::back_inserter(result), keep);
+template <class Predicate> PlanStore::ItemRefs itemsWhere(const std::vector<Item>& items, Predicate keep) {
+    PlanStore::ItemRefs result;
+    for (const Item& item : items) {
+        if (keep(item))
+            result.push_back(&item);
+    }
     return result;
 }
 
 } // namespace
 
 PlanStore::PlanStore(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans,
-                             RenderQueue& render)
+                     RenderQueue& render)
     : _clock(std::move(clock))
     , _connections(connections)
     , _plans(plans)
@@ -167,42 +170,45 @@ bool PlanStore::isHoliday(const QString& day) const {
     });
 }
 
-std::vector<SpecialDay> PlanStore::specialOn(const QString& day) const {
+std::vector<const SpecialDay*> PlanStore::specialOn(const QString& day) const {
     const std::string d = day.toStdString();
     const std::string sector = _sectorId.toStdString();
-    std::vector<SpecialDay> result;
+    std::vector<const SpecialDay*> result;
     for (const SpecialDay& special : _specialDays) {
         const bool applies =
             special.allSectors ||
             std::find(special.sectorIds.begin(), special.sectorIds.end(), sector) != special.sectorIds.end();
         if (applies && special.startDate <= d && d <= special.endDate)
-            result.push_back(special);
+            result.push_back(&special);
     }
     return result;
 }
 
-std::vector<Item> PlanStore::planOn(const QString& day) const {
+PlanStore::ItemRefs PlanStore::planOn(const QString& day) const {
     const std::string d = day.toStdString();
     auto result = itemsWhere(
         _planItems, [&d](const Item& item) { return item.date == d && item.status != ItemStatus::idea; });
-    std::stable_sort(result.begin(), result.end(),
-                     [](const Item& a, const Item& b) { return a.time.value_or("") < b.time.value_or(""); });
+    std::stable_sort(result.begin(), result.end(), [](const Item* a, const Item* b) {
+        return a->time.value_or("") < b->time.value_or("");
+    });
     return result;
 }
 
-std::vector<Item> PlanStore::scheduledOn(const QString& day) const {
-    return itemsWhere(planOn(day), [](const Item& item) { return item.done; });
+PlanStore::ItemRefs PlanStore::scheduledOn(const QString& day) const {
+    auto result = planOn(day);
+    std::erase_if(result, [](const Item* item) { return !item->done; });
+    return result;
 }
 
-std::vector<Item> PlanStore::scheduled() const {
+PlanStore::ItemRefs PlanStore::scheduled() const {
     return itemsWhere(_planItems, [](const Item& item) { return item.done && !item.removedAt; });
 }
 
-std::vector<Item> PlanStore::drafts() const {
+PlanStore::ItemRefs PlanStore::drafts() const {
     return itemsWhere(_libraryItems, [](const Item& item) { return !item.done; });
 }
 
-std::vector<Item> PlanStore::planned(ItemType type) const {
+PlanStore::ItemRefs PlanStore::planned(ItemType type) const {
     return itemsWhere(_sosyalItems, [type](const Item& item) { return item.type == type; });
 }
 
@@ -211,30 +217,30 @@ bool PlanStore::connected() const {
                        [](const ConnectionCard& c) { return c.connectionId.has_value(); });
 }
 
-std::optional<ConnectionCard> PlanStore::card(const QString& provider) const {
+const ConnectionCard* PlanStore::card(const QString& provider) const {
     const std::string wanted = provider.toStdString();
     for (const ConnectionCard& c : _cards) {
         // A provider this client does not know has no word and never matches.
         if (c.provider != ConnectionCardProvider::unknown && wire::wire(c.provider) == wanted)
-            return c;
+            return &c;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-std::optional<ConnectionCard> PlanStore::instagram() const {
-    auto found = card(QStringLiteral("instagram"));
-    return found && found->connectionId ? found : std::nullopt;
+const ConnectionCard* PlanStore::instagram() const {
+    const ConnectionCard* found = card(QStringLiteral("instagram"));
+    return found && found->connectionId ? found : nullptr;
 }
 
-std::optional<Item> PlanStore::byId(const QString& id) const {
+const Item* PlanStore::byId(const QString& id) const {
     const std::string wanted = id.toStdString();
     for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems, &_sosyalItems}) {
         const auto found = std::find_if(list->begin(), list->end(),
                                         [&wanted](const Item& item) { return item.id == wanted; });
         if (found != list->end())
-            return *found;
+            return &*found;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::vector<Slot> PlanStore::slots() const {
@@ -312,14 +318,7 @@ std::optional<QString> PlanStore::pictureFailure(const Item& item) const {
     return found == _render.failures().end() ? std::nullopt : std::optional(found->second);
 }
 
-std::vector<Item> PlanStore::templates(std::optional<QString> day) const {
-    std::vector<Item> result;
-    for (const Item* idea : templateRefs(std::move(day)))
-        result.push_back(*idea);
-    return result;
-}
-
-std::vector<const Item*> PlanStore::templateRefs(std::optional<QString> day) const {
+PlanStore::ItemRefs PlanStore::templates(std::optional<QString> day) const {
     const std::string from = day.value_or(today()).toStdString();
     // Groups in the order of their first members.
     std::vector<std::pair<std::string, std::vector<const Item*>>> groups;
@@ -354,15 +353,11 @@ std::vector<const Item*> PlanStore::templateRefs(std::optional<QString> day) con
     return result;
 }
 
-std::vector<Item> PlanStore::versionsOf(const Item& item) const {
-    return std::move(versionsOfEach({item}).front());
-}
-
 QString PlanStore::versionKey(const Item& item) {
     return QString::number(static_cast<int>(item.shelf)) + u'|' + lower(qs(item.title));
 }
 
-std::vector<std::vector<Item>> PlanStore::versionsOfEach(const std::vector<Item>& items) const {
+std::span<const Item* const> PlanStore::versionsOf(const Item& item) const {
     if (!_versionIndex) {
         // Every item once, in the order of its first list, as its last list has it.
         std::vector<const Item*> gathered;
@@ -380,18 +375,10 @@ std::vector<std::vector<Item>> PlanStore::versionsOfEach(const std::vector<Item>
         for (const Item* candidate : gathered)
             index[versionKey(*candidate)].push_back(candidate);
     }
-    std::vector<std::vector<Item>> result;
-    result.reserve(items.size());
-    for (const Item& item : items) {
-        std::vector<Item>& versions = result.emplace_back();
-        const auto found = _versionIndex->constFind(versionKey(item));
-        if (found == _versionIndex->cend())
-            continue;
-        versions.reserve(found->size());
-        for (const Item* version : *found)
-            versions.push_back(*version);
-    }
-    return result;
+    const auto found = _versionIndex->constFind(versionKey(item));
+    if (found == _versionIndex->cend())
+        return {};
+    return *found;
 }
 
 // ---- Actions --------------------------------------------------------------------------------------
@@ -401,8 +388,8 @@ void PlanStore::_toast(QString text, std::optional<QString> actionLabel, std::fu
 }
 
 QCoro::Task<std::optional<Item>> PlanStore::approve(Item item, std::optional<QString> date,
-                                                        std::optional<QString> time,
-                                                        std::optional<QString> until, ApproveBodyVia via) {
+                                                    std::optional<QString> time, std::optional<QString> until,
+                                                    ApproveBodyVia via) {
     const QString id = qs(item.id);
     return _run<Item>(id, [=, this](Opening at) -> QCoro::Task<Item> {
         const EventResult result = co_await _plans.approve(at.ws, id, date, time, until, via);

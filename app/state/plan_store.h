@@ -2,13 +2,13 @@
 
 #include "contract/account_models.h"
 #include "contract/brand_models.h"
+#include "contract/domain/slots.h"
+#include "contract/domain/turkey_clock.h"
 #include "contract/plan_models.h"
 #include "repositories/connections_repository.h"
 #include "repositories/plan_repository.h"
 #include "repositories/render_queue.h"
 #include "services/api_failure.h"
-#include "contract/domain/slots.h"
-#include "contract/domain/turkey_clock.h"
 #include "state/toast.h"
 
 #include <QObject>
@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -40,7 +41,7 @@ class PlanStore final : public QObject {
     Q_OBJECT
 public:
     PlanStore(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans,
-                  RenderQueue& render);
+              RenderQueue& render);
 
     // ---- State ----
     const std::optional<QString>& workspaceId() const { return _workspaceId; }
@@ -68,32 +69,35 @@ public:
     void clear();
 
     // ---- Queries ----
+    // Queries answer in place: pointers and spans into the store's lists, never copies. They hold
+    // until the next `changed()` (a reload replaces the lists whole); a caller that keeps an item
+    // past that, or across a co_await, copies it.
+    using ItemRefs = std::vector<const Item*>;
     QString today() const { return _clock.today(); }
     QString rel(const QString& day) const;
     bool isOff(const QString& day) const;
     bool isHoliday(const QString& day) const;
-    std::vector<SpecialDay> specialOn(const QString& day) const;
-    std::vector<Item> planOn(const QString& day) const;
-    std::vector<Item> scheduledOn(const QString& day) const;
-    std::vector<Item> scheduled() const;
-    std::vector<Item> drafts() const;
-    std::vector<Item> planned(ItemType type) const;
+    std::vector<const SpecialDay*> specialOn(const QString& day) const;
+    // The day's items on the plan, in time order.
+    ItemRefs planOn(const QString& day) const;
+    ItemRefs scheduledOn(const QString& day) const;
+    ItemRefs scheduled() const;
+    ItemRefs drafts() const;
+    ItemRefs planned(ItemType type) const;
     bool connected() const;
-    std::optional<ConnectionCard> card(const QString& provider) const;
-    std::optional<ConnectionCard> instagram() const;
-    std::optional<Item> byId(const QString& id) const;
+    const ConnectionCard* card(const QString& provider) const;
+    const ConnectionCard* instagram() const;
+    const Item* byId(const QString& id) const;
     std::vector<Slot> slots() const;
     static bool fits(const Item& item, const Slot& slot);
     std::optional<Slot> peekNext(const Item& item) const;
     std::optional<FormatInfo> formatOf(const Item& item) const;
     bool canPublish(const Item& item) const;
     std::optional<QString> pictureFailure(const Item& item) const;
-    std::vector<Item> templates(std::optional<QString> day = std::nullopt) const;
-    // The same ideas read in place; they hold until the lists change.
-    std::vector<const Item*> templateRefs(std::optional<QString> day = std::nullopt) const;
-    std::vector<Item> versionsOf(const Item& item) const;
-    // The versions of each of `items`, as `versionsOf` gives them, with the lists read once.
-    std::vector<std::vector<Item>> versionsOfEach(const std::vector<Item>& items) const;
+    // The showcase's ideas, one for each template: its first member on or after `day` (today).
+    ItemRefs templates(std::optional<QString> day = std::nullopt) const;
+    // Every version of `item`: the items of the plan, library and showcase with its shelf and title.
+    std::span<const Item* const> versionsOf(const Item& item) const;
     // The text that `versionsOf` groups versions by: the shelf and the title folded by Turkish rules.
     static QString versionKey(const Item& item);
 
@@ -190,8 +194,7 @@ private:
 };
 
 template <class T>
-QCoro::Task<std::optional<T>> PlanStore::_run(QString key,
-                                                  std::function<QCoro::Task<T>(Opening at)> work) {
+QCoro::Task<std::optional<T>> PlanStore::_run(QString key, std::function<QCoro::Task<T>(Opening at)> work) {
     if (!_workspaceId || _busy.contains(key))
         co_return std::nullopt;
     const Opening at{*_workspaceId, _generation};

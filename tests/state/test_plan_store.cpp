@@ -4,15 +4,16 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-QStringList ids(const std::vector<Item>& items) {
+template <class Items> QStringList ids(const Items& items) {
     QStringList result;
-    for (const Item& item : items)
-        result << QString::fromStdString(item.id);
+    for (const Item* item : items)
+        result << QString::fromStdString(item->id);
     return result;
 }
 
@@ -130,6 +131,21 @@ private Q_SLOTS:
                  QStringList({"untimed", "early", "late"}));
         QVERIFY(_s->plan.scheduledOn(QStringLiteral("2026-03-02")).empty());
         QCOMPARE(_s->plan.rel(QStringLiteral("2026-03-03")), QStringLiteral("Yarın"));
+    }
+
+    // The queries answer with the store's own items, never copies.
+    void queriesAnswerInPlace() {
+        openCafe();
+        const std::vector<Item>& plan = _s->plan.planItems();
+        const auto inPlan = [&plan](const Item* item) {
+            return !plan.empty() && item >= plan.data() && item < plan.data() + plan.size();
+        };
+        const PlanStore::ItemRefs day = _s->plan.planOn(QStringLiteral("2026-03-02"));
+        QVERIFY(!day.empty());
+        QVERIFY(std::all_of(day.begin(), day.end(), inPlan));
+        const Item* late = _s->plan.byId(QStringLiteral("late"));
+        QVERIFY(inPlan(late));
+        QCOMPARE(_s->plan.byId(QStringLiteral("late")), late);
     }
 
     void nextFreeSlot() {

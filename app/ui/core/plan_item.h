@@ -2,12 +2,14 @@
 
 // An `Item` as a QML value: screens hand items to the shared elements as `planItem` values, and the
 // elements' C++ helpers read the whole record back. Only what QML itself binds to is a property.
+// Copies share one record: a QML read copies a pointer, not the item.
 
 #include "contract/plan_models.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 class PlanItem {
     Q_GADGET
@@ -19,18 +21,23 @@ class PlanItem {
 public:
     PlanItem() = default;
     explicit PlanItem(Item item)
-        : _item(std::move(item))
-        , _valid(true) {}
+        : _item(std::make_shared<const Item>(std::move(item))) {}
 
-    bool valid() const { return _valid; }
-    QString id() const { return QString::fromStdString(_item.id); }
-    QString title() const { return QString::fromStdString(_item.title); }
-    bool done() const { return _item.done; }
-    const Item& item() const { return _item; }
+    bool valid() const { return _item != nullptr; }
+    QString id() const { return _item ? QString::fromStdString(_item->id) : QString(); }
+    QString title() const { return _item ? QString::fromStdString(_item->title) : QString(); }
+    bool done() const { return _item && _item->done; }
+    const Item& item() const { return _item ? *_item : none(); }
 
-    bool operator==(const PlanItem& other) const { return _valid == other._valid && _item == other._item; }
+    bool operator==(const PlanItem& other) const {
+        return _item == other._item || (_item && other._item && *_item == *other._item);
+    }
 
 private:
-    Item _item{};
-    bool _valid = false;
+    static const Item& none() {
+        static const Item empty{};
+        return empty;
+    }
+
+    std::shared_ptr<const Item> _item;
 };

@@ -1,10 +1,43 @@
 #include "rows_model.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <cstdint>
 
-RowsModel::RowsModel(QList<QByteArray> roles, QObject* parent)
+namespace {
+
+// The places in `seq` of one longest strictly rising run of values (not necessarily adjacent).
+std::vector<bool> longestRising(const std::vector<int>& seq) {
+    std::vector<int> tails; // index in seq of the smallest tail of a rising run of each length
+    std::vector<int> before(seq.size(), -1);
+    for (int i = 0; i < static_cast<int>(seq.size()); ++i) {
+        const auto at = std::lower_bound(
+            tails.begin(), tails.end(), seq[static_cast<size_t>(i)],
+            [&seq](int index, int value) { return seq[static_cast<size_t>(index)] < value; });
+        if (at != tails.begin())
+            before[static_cast<size_t>(i)] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> kept(seq.size(), false);
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = before[static_cast<size_t>(i)])
+        kept[static_cast<size_t>(i)] = true;
+    return kept;
+}
+
+} // namespace
+
+RowsModel::RowsModel(QList<QByteArray> roles, QList<QByteArray> keyRoles, QObject* parent)
     : QAbstractListModel(parent)
-    , _roles(std::move(roles)) {}
+    , _roles(std::move(roles)) {
+    for (const QByteArray& key : keyRoles) {
+        Q_ASSERT(_roles.contains(key));
+        _keyColumns.append(static_cast<int>(_roles.indexOf(key)));
+    }
+}
 
 int RowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(_rows.size());
@@ -36,8 +69,127 @@ QHash<int, QByteArray> RowsModel::roleNames() const {
 }
 
 void RowsModel::setRows(std::vector<Row> rows) {
+    if (_keyColumns.isEmpty()) {
+        _tellChanged(rows);
+        _resizeAtEnd(rows);
+        return;
+    }
+    _placeKeyed(rows);
+    _tellChanged(rows);
+}
+
+std::vector<QString> RowsModel::_keysOf(const std::vector<Row>& rows) const {
+    std::vector<QString> keys;
+    keys.reserve(rows.size());
+    QHash<QString, int> seen;
+    for (const Row& row : rows) {
+        QString key;
+        for (const int column : _keyColumns)
+            key += row.value(column).toString() + u'\x1f';
+        // A repeated key is told apart by how many came before it.
+        const int earlier = seen[key]++;
+        if (earlier > 0)
+            key += QString::number(earlier);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+// Brings the rows to the keys of `rows` in their order: removals, then moves of the kept rows whose
+// order changed (the longest run already in order stays), then insertions. Inserted rows take their
+// new values; kept rows keep theirs for `_tellChanged`.
+void RowsModel::_placeKeyed(std::vector<Row>& rows) {
+    const std::vector<QString> wanted = _keysOf(rows);
+    QHash<QString, int> wantedAt;
+    wantedAt.reserve(static_cast<qsizetype>(wanted.size()));
+    for (size_t i = 0; i < wanted.size(); ++i)
+        wantedAt.insert(wanted[i], static_cast<int>(i));
+    std::vector<QString>& keys = _keys;
+
+    // Removals, from the end, one per run of leaving rows.
+    for (int end = static_cast<int>(keys.size()); end > 0;) {
+        if (wantedAt.contains(keys[static_cast<size_t>(end) - 1])) {
+            --end;
+            continue;
+        }
+        int first = end - 1;
+        while (first > 0 && !wantedAt.contains(keys[static_cast<size_t>(first) - 1]))
+            --first;
+        beginRemoveRows({}, first, end - 1);
+        _rows.erase(_rows.begin() + first, _rows.begin() + end);
+        keys.erase(keys.begin() + first, keys.begin() + end);
+        endRemoveRows();
+        end = first;
+    }
+
+    // Moves: each kept row out of the longest run in order goes right after the kept row before it
+    // in the new order, taken in that order.
+    std::vector<int> places;
+    places.reserve(keys.size());
+    for (const QString& key : keys)
+        places.push_back(wantedAt.value(key));
+    const std::vector<bool> inOrder = longestRising(places);
+    QSet<QString> staying;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (inOrder[i])
+            staying.insert(keys[i]);
+    }
+    const QSet<QString> kept(keys.begin(), keys.end());
+    if (staying.size() != kept.size()) {
+        const QString* previous = nullptr;
+        for (const QString& key : wanted) {
+            if (!kept.contains(key))
+                continue;
+            if (!staying.contains(key)) {
+                const int from = static_cast<int>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+                const int to =
+                    previous
+                        ? static_cast<int>(std::find(keys.begin(), keys.end(), *previous) - keys.begin()) + 1
+                        : 0;
+                if (from != to) {
+                    beginMoveRows({}, from, from, {}, to);
+                    const int landing = from < to ? to - 1 : to;
+                    const auto rotate = [from, landing](auto& list) {
+                        if (from < landing)
+                            std::rotate(list.begin() + from, list.begin() + from + 1,
+                                        list.begin() + landing + 1);
+                        else
+                            std::rotate(list.begin() + landing, list.begin() + from, list.begin() + from + 1);
+                    };
+                    rotate(_rows);
+                    rotate(keys);
+                    endMoveRows();
+                }
+            }
+            previous = &key;
+        }
+    }
+
+    // Insertions, one per run of new rows.
+    for (size_t at = 0; at < wanted.size();) {
+        if (kept.contains(wanted[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at + 1;
+        while (end < wanted.size() && !kept.contains(wanted[end]))
+            ++end;
+        beginInsertRows({}, static_cast<int>(at), static_cast<int>(end) - 1);
+        _rows.insert(_rows.begin() + static_cast<std::ptrdiff_t>(at),
+                     rows.begin() + static_cast<std::ptrdiff_t>(at),
+                     rows.begin() + static_cast<std::ptrdiff_t>(end));
+        keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(at),
+                    wanted.begin() + static_cast<std::ptrdiff_t>(at),
+                    wanted.begin() + static_cast<std::ptrdiff_t>(end));
+        endInsertRows();
+        at = end;
+    }
+}
+
+// Takes the values of `rows` into the rows in the same places, one `dataChanged` per run of rows
+// whose values differ.
+void RowsModel::_tellChanged(std::vector<Row>& rows) {
     const size_t kept = std::min(rows.size(), _rows.size());
-    // One notification per run of changed rows: views walk their delegates for each.
     constexpr size_t noRun = SIZE_MAX;
     size_t runStart = noRun;
     const auto endRun = [&](size_t end) {
@@ -55,9 +207,13 @@ void RowsModel::setRows(std::vector<Row> rows) {
             runStart = i;
     }
     endRun(kept);
+}
+
+// A longer or shorter list inserts or removes at its end.
+void RowsModel::_resizeAtEnd(std::vector<Row>& rows) {
     if (rows.size() > _rows.size()) {
         beginInsertRows({}, static_cast<int>(_rows.size()), static_cast<int>(rows.size()) - 1);
-        for (size_t i = kept; i < rows.size(); ++i)
+        for (size_t i = _rows.size(); i < rows.size(); ++i)
             _rows.push_back(std::move(rows[i]));
         endInsertRows();
     } else if (rows.size() < _rows.size()) {

@@ -7,15 +7,21 @@
 #include <functional>
 #include <vector>
 
-// A list model of plain rows, one value per role. A new set of rows changes only what differs:
-// rows whose values moved get `dataChanged`, a longer or shorter list inserts or removes at its
-// end. Views keep their delegates, scroll position and focus across plan reloads.
+// A list model of plain rows, one value per role. A new set of rows tells views only what changed,
+// so they keep their delegates, scroll position and focus across plan reloads.
+//
+// With key roles, a row is the same row while its key (the values of those roles; repeated keys
+// count in order) is: a row that left is removed where it was, a new row is inserted where it comes,
+// a row whose place among the kept rows changed is moved there, and `dataChanged` names only kept
+// rows whose values changed, one notification per run of such rows. Without key roles a row is its
+// place in the list: changed values are `dataChanged`, and a longer or shorter list inserts or
+// removes at its end.
 class RowsModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     using Row = QList<QVariant>;
 
-    explicit RowsModel(QList<QByteArray> roles, QObject* parent = nullptr);
+    explicit RowsModel(QList<QByteArray> roles, QList<QByteArray> keyRoles = {}, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -33,9 +39,16 @@ public:
 
 private:
     QVariant _at(int row, int column) const;
+    std::vector<QString> _keysOf(const std::vector<Row>& rows) const;
+    void _placeKeyed(std::vector<Row>& rows);
+    void _resizeAtEnd(std::vector<Row>& rows);
+    void _tellChanged(std::vector<Row>& rows);
 
     QList<QByteArray> _roles;
+    QList<int> _keyColumns;
     std::vector<Row> _rows;
+    // The key of each row, with key roles.
+    std::vector<QString> _keys;
     int _composedColumn = -1;
     std::function<QVariant(int)> _compose;
 };

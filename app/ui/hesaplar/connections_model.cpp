@@ -8,7 +8,7 @@
 
 namespace {
 
-QString availabilityWord(const std::optional<ConnectionCard>& card) {
+QString availabilityWord(const ConnectionCard* card) {
     // The accounts screen counts a provider the service does not list as coming later.
     if (!card)
         return QStringLiteral("soon");
@@ -128,7 +128,7 @@ QVariantMap ConnectionsModel::_entry(const ProviderInfo& info) const {
         {QStringLiteral("does"), info.does},
         {QStringLiteral("needs"), info.needs},
         {QStringLiteral("icon"), platformIcon(info.id).glyph()},
-        {QStringLiteral("hasCard"), card.has_value()},
+        {QStringLiteral("hasCard"), card != nullptr},
         {QStringLiteral("availability"), availability},
         {QStringLiteral("connected"), connected},
         {QStringLiteral("reauth"), reauth},

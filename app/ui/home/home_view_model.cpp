@@ -3,8 +3,8 @@
 #include "app_log.h"
 #include "contract/domain/turkey_time.h"
 #include "ui/core/icons.h"
-#include "util/start_task.h"
 #include "util/detached.h"
+#include "util/start_task.h"
 
 #include <algorithm>
 #include <array>
@@ -55,8 +55,9 @@ bool isQuiet(const SpecialDay& special) {
 HomeViewModel::HomeViewModel(PlanStore& plan, DisplayTimer* ticker)
     : _plan(plan)
     , _ticker(ticker ? ticker : new QtDisplayTimer(this))
-    , _days({"day", "weekday", "number", "mark", "glyph", "count", "selected", "today", "label"})
-    , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"}) {
+    , _days({"day", "weekday", "number", "mark", "glyph", "count", "selected", "today", "label"}, {"day"})
+    , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"},
+               {"itemId"}) {
     connect(_ticker, &DisplayTimer::fired, this, &HomeViewModel::_tick);
     connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
     connect(&_plan, &PlanStore::workspaceReset, this, &HomeViewModel::reset);
@@ -85,13 +86,13 @@ bool HomeViewModel::_fills(const Item& item, const Slot& slot, const SlotBounds&
 
 // The first approved item still on the plan in the slot whose type fits it. It walks the plan in
 // place: it is read for many slots at every change.
-std::optional<Item> HomeViewModel::_approvedIn(const Slot& slot) const {
+const Item* HomeViewModel::_approvedIn(const Slot& slot) const {
     const SlotBounds bounds(slot);
     for (const Item& item : _plan.planItems()) {
         if (_fills(item, slot, bounds))
-            return item;
+            return &item;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<Slot> HomeViewModel::slot() const {
@@ -121,72 +122,87 @@ std::optional<Slot> HomeViewModel::slot() const {
     return all.front();
 }
 
-std::optional<Item> HomeViewModel::approved() const {
+HomeViewModel::Derived HomeViewModel::_derive() const {
+    Derived derived;
+    derived.slot = slot();
+    if (!derived.slot)
+        return derived;
+    derived.approved = _approvedIn(*derived.slot);
+    if (derived.approved) {
+        derived.item = derived.approved;
+        return derived;
+    }
+    derived.options = _optionsFor(*derived.slot);
+    derived.shownAt = _shownAt(derived.options);
+    if (!derived.options.empty())
+        derived.item = derived.options[static_cast<std::size_t>(derived.shownAt)];
+    return derived;
+}
+
+const Item* HomeViewModel::approved() const {
     const auto s = slot();
-    return s ? _approvedIn(*s) : std::nullopt;
+    return s ? _approvedIn(*s) : nullptr;
 }
 
 bool HomeViewModel::quietDay(const Slot& slot) const {
     const auto specials = _plan.specialOn(slot.date);
-    return std::any_of(specials.begin(), specials.end(), isQuiet);
+    return std::any_of(specials.begin(), specials.end(),
+                       [](const SpecialDay* special) { return isQuiet(*special); });
 }
 
-std::vector<Item> HomeViewModel::_optionsFor(const Slot& slot) const {
-    if (_approvedIn(slot))
-        return {};
+// The options for a slot without an approved item.
+PlanStore::ItemRefs HomeViewModel::_optionsFor(const Slot& slot) const {
     const bool quiet = quietDay(slot);
-    std::vector<Item> candidates = _plan.drafts();
-    for (Item& showcase : _plan.templates(slot.date))
-        candidates.push_back(std::move(showcase));
-    std::erase_if(candidates, [&](const Item& item) {
-        return item.status == ItemStatus::idea || !PlanStore::fits(item, slot) ||
-               !_plan.canPublish(item) || (item.variant == ItemVariant::memorial) != quiet;
+    PlanStore::ItemRefs candidates = _plan.drafts();
+    const PlanStore::ItemRefs showcase = _plan.templates(slot.date);
+    candidates.insert(candidates.end(), showcase.begin(), showcase.end());
+    std::erase_if(candidates, [&](const Item* item) {
+        return item->status == ItemStatus::idea || !PlanStore::fits(*item, slot) ||
+               !_plan.canPublish(*item) || (item->variant == ItemVariant::memorial) != quiet;
     });
     const Ranking& ranking = rankingFor(slot);
-    std::stable_sort(candidates.begin(), candidates.end(), [&ranking](const Item& a, const Item& b) {
+    std::stable_sort(candidates.begin(), candidates.end(), [&ranking](const Item* a, const Item* b) {
         const auto key = [&ranking](const Item& item) {
             return std::tuple(item.shelf != ItemShelf::libraryValue, item.status != ItemStatus::ready,
                               placeOf(ranking, item.variant));
         };
-        return key(a) < key(b);
+        return key(*a) < key(*b);
     });
     std::set<QString> titles;
-    std::vector<Item> options;
-    for (Item& candidate : candidates) {
-        if (!titles.insert(lower(qs(candidate.title))).second)
+    PlanStore::ItemRefs options;
+    for (const Item* candidate : candidates) {
+        if (!titles.insert(lower(qs(candidate->title))).second)
             continue;
-        options.push_back(std::move(candidate));
+        options.push_back(candidate);
         if (options.size() == 4)
             break;
     }
     return options;
 }
 
-std::vector<Item> HomeViewModel::options() const {
-    const auto s = slot();
-    return s ? _optionsFor(*s) : std::vector<Item>{};
+PlanStore::ItemRefs HomeViewModel::options() const {
+    return _derive().options;
+}
+
+int HomeViewModel::_shownAt(const PlanStore::ItemRefs& options) const {
+    if (!_shownId)
+        return 0;
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [this](const Item* option) { return qs(option->id) == *_shownId; });
+    return found == options.end() ? 0 : static_cast<int>(found - options.begin());
 }
 
 int HomeViewModel::shownAt() const {
-    if (!_shownId)
-        return 0;
-    const std::vector<Item> all = options();
-    const auto found = std::find_if(all.begin(), all.end(),
-                                    [this](const Item& option) { return qs(option.id) == *_shownId; });
-    return found == all.end() ? 0 : static_cast<int>(found - all.begin());
+    return _derive().shownAt;
 }
 
-std::optional<Item> HomeViewModel::item() const {
-    if (auto done = approved())
-        return done;
-    const std::vector<Item> all = options();
-    if (all.empty())
-        return std::nullopt;
-    return all[static_cast<std::size_t>(shownAt())];
+const Item* HomeViewModel::item() const {
+    return _derive().item;
 }
 
 bool HomeViewModel::offered() const {
-    return item().has_value() && !approved().has_value();
+    const Derived derived = _derive();
+    return derived.item && !derived.approved;
 }
 
 QString HomeViewModel::dayWord() const {
@@ -194,34 +210,40 @@ QString HomeViewModel::dayWord() const {
     return s ? _plan.rel(s->date) : QString();
 }
 
-QString HomeViewModel::title() const {
-    const auto s = slot();
-    if (!s)
+QString HomeViewModel::_titleOf(const Derived& derived) const {
+    if (!derived.slot)
         return QStringLiteral("Önümüzdeki günlerde paylaşım saati yok");
-    const QString day = _plan.rel(s->date);
-    if (const auto done = _approvedIn(*s))
-        return day + u' ' + qs(done->time.value_or("")) + QStringLiteral(" için onaylandı");
-    if (_optionsFor(*s).empty())
-        return day + u' ' + s->time + QStringLiteral(" için içerik yok");
-    return day + u' ' + s->time + QStringLiteral(" için öneri");
+    const Slot& s = *derived.slot;
+    const QString day = _plan.rel(s.date);
+    if (derived.approved)
+        return day + u' ' + qs(derived.approved->time.value_or("")) + QStringLiteral(" için onaylandı");
+    if (derived.options.empty())
+        return day + u' ' + s.time + QStringLiteral(" için içerik yok");
+    return day + u' ' + s.time + QStringLiteral(" için öneri");
+}
+
+QString HomeViewModel::title() const {
+    return _titleOf(_derive());
+}
+
+QString HomeViewModel::_emptyTextOf(const Slot& slot) const {
+    for (const SpecialDay* special : _plan.specialOn(slot.date)) {
+        if (isQuiet(*special))
+            return qs(special->name) +
+                   QStringLiteral(": bu gün Vitrin’den içerik önerilmez; sade bir anma paylaşımı yeterli.");
+    }
+    return QStringLiteral("Bu saate uygun ") + lower(kindWord(slot.kind)) + QStringLiteral(" Vitrin’de yok.");
 }
 
 QString HomeViewModel::emptyText() const {
     const auto s = slot();
-    if (!s)
-        return QStringLiteral("Önümüzdeki iki haftada paylaşım saati bulunamadı.");
-    for (const SpecialDay& special : _plan.specialOn(s->date)) {
-        if (isQuiet(special))
-            return qs(special.name) +
-                   QStringLiteral(": bu gün Vitrin’den içerik önerilmez; sade bir anma paylaşımı yeterli.");
-    }
-    return QStringLiteral("Bu saate uygun ") + lower(kindWord(s->kind)) + QStringLiteral(" Vitrin’de yok.");
+    return s ? _emptyTextOf(*s) : QStringLiteral("Önümüzdeki iki haftada paylaşım saati bulunamadı.");
 }
 
 std::optional<int> HomeViewModel::counting() const {
     if (!_countingId)
         return std::nullopt;
-    const auto shown = item();
+    const Item* shown = item();
     if (!shown || !shown->done || qs(shown->id) != *_countingId)
         return std::nullopt;
     return _count;
@@ -255,13 +277,14 @@ QString HomeViewModel::kindWord(const QString& kind) {
 // ---- Operations ------------------------------------------------------------------------------------
 
 void HomeViewModel::otherOption() {
-    const std::vector<Item> all = options();
+    const Derived derived = _derive();
+    const PlanStore::ItemRefs& all = derived.options;
     if (all.size() >= 2) {
-        _shownId = qs(all[static_cast<std::size_t>(shownAt() + 1) % all.size()].id);
+        _shownId = qs(all[static_cast<std::size_t>(derived.shownAt + 1) % all.size()]->id);
         _notify();
         return;
     }
-    const auto s = slot();
+    const auto& s = derived.slot;
     const QString text = !s ? QStringLiteral("Başka içerik yok.")
                             : QStringLiteral("Bu saate uygun başka ") + lower(kindWord(s->kind)) +
                                   QStringLiteral(" yok. Vitrin’den yenisini ekleyebilirsiniz.");
@@ -269,14 +292,14 @@ void HomeViewModel::otherOption() {
 }
 
 QCoro::Task<> HomeViewModel::approveHere() {
-    const auto s = slot();
-    const auto shown = item();
+    const Derived derived = _derive();
     // An option is approved into the slot even when it is approved for another time: the service
     // moves it here, as it does for an approval at the next free time.
-    if (!s || !shown || _approvedIn(*s))
+    if (!derived.slot || !derived.item || derived.approved)
         co_return;
-    const Slot here = *s;
-    auto approving = _plan.approve(*shown, here.date, here.time, here.until, ApproveBodyVia::todayCard);
+    const Slot here = *derived.slot;
+    auto approving =
+        _plan.approve(*derived.item, here.date, here.time, here.until, ApproveBodyVia::todayCard);
     const std::optional<Item> done = co_await std::move(approving);
     if (done) {
         const std::vector<Slot> all = _plan.slots();
@@ -290,7 +313,9 @@ QCoro::Task<> HomeViewModel::approveHere() {
 }
 
 QCoro::Task<> HomeViewModel::takeBack() {
-    const auto done = approved();
+    // A copy: the plan may be reloaded before the take-back is sent.
+    const Item* approvedNow = approved();
+    const std::optional<Item> done = approvedNow ? std::optional<Item>(*approvedNow) : std::nullopt;
     // The card stays on its slot until the approval is gone, rather than showing the next slot for
     // the length of the request and coming back.
     const std::optional<QString> held = _heldSlot;
@@ -337,12 +362,12 @@ void HomeViewModel::confirmTakeBack() {
 }
 
 void HomeViewModel::approveRow(const QString& itemId) {
-    if (const auto found = _plan.byId(itemId))
+    if (const Item* found = _plan.byId(itemId))
         startTask(_plan.approve(*found, std::nullopt, std::nullopt, std::nullopt, ApproveBodyVia::daylist));
 }
 
 void HomeViewModel::unplanRow(const QString& itemId) {
-    if (const auto found = _plan.byId(itemId))
+    if (const Item* found = _plan.byId(itemId))
         startTask(_plan.unplan(*found));
 }
 
@@ -373,7 +398,7 @@ void HomeViewModel::_stopCount() {
 void HomeViewModel::_tick() {
     if (!_countingId)
         return;
-    const auto counted = _plan.byId(*_countingId);
+    const Item* counted = _plan.byId(*_countingId);
     if (!counted || !counted->done) {
         _stopCount();
         return;
@@ -399,23 +424,13 @@ void HomeViewModel::_say(QString text) {
 
 // ---- What the screen draws -------------------------------------------------------------------------
 
-bool HomeViewModel::approveBusy() const {
-    return _card.item.valid() && _plan.busy().contains(_card.item.id());
-}
-
-QString HomeViewModel::igLine() const {
-    const auto count = [this](ItemType type) { return static_cast<int>(_plan.planned(type).size()); };
-    const int posts = count(ItemType::post);
-    const int reels = count(ItemType::reel);
-    const int stories = count(ItemType::story);
-    if (posts + reels + stories == 0)
-        return QStringLiteral("Henüz plan yok");
-    return countWords(posts, reels, stories) + QStringLiteral(" planlı");
-}
-
-HomeViewModel::Card HomeViewModel::_composeCard() const {
+HomeViewModel::Card HomeViewModel::_composeCard(const Derived& derived) const {
     Card card;
-    const auto s = slot();
+    const auto& s = derived.slot;
+    card.title = _titleOf(derived);
+    card.emptyText =
+        s ? _emptyTextOf(*s) : QStringLiteral("Önümüzdeki iki haftada paylaşım saati bulunamadı.");
+    card.slotAt = s ? s->date + u'T' + s->time : QStringLiteral("none");
     card.day = capital(fmtLong(s ? s->date : _plan.today()));
     card.hasSlot = s.has_value();
     card.vitrinLocation = !s ? QStringLiteral("/vitrin")
@@ -423,13 +438,13 @@ HomeViewModel::Card HomeViewModel::_composeCard() const {
                                    s->time + QStringLiteral("&tur=") + s->kind;
     if (!s)
         return card;
-    const auto shown = item();
+    const Item* shown = derived.item;
     // A proposal is any option for a slot without an approved item, whatever the option's own
     // approval: a showcase idea approved for another day is offered here at the slot's time.
-    const bool proposal = shown && (!shown->done || !_approvedIn(*s));
-    for (const SpecialDay& special : _plan.specialOn(s->date))
+    const bool proposal = shown && (!shown->done || !derived.approved);
+    for (const SpecialDay* special : _plan.specialOn(s->date))
         card.badges.append(
-            QVariantMap{{QStringLiteral("text"), qs(special.short_)}, {QStringLiteral("special"), true}});
+            QVariantMap{{QStringLiteral("text"), qs(special->short_)}, {QStringLiteral("special"), true}});
     card.badges.append(
         QVariantMap{{QStringLiteral("text"), primeLabel(s->from)}, {QStringLiteral("special"), false}});
     if (proposal)
@@ -441,6 +456,8 @@ HomeViewModel::Card HomeViewModel::_composeCard() const {
         return card;
     card.item = PlanItem(*shown);
     card.offered = proposal;
+    card.approvedId = shown->done ? qs(shown->id) : QString();
+    card.busy = _plan.busy().contains(card.item.id());
     const QString day = _plan.rel(s->date);
     const QString itemTime = shown->time ? qs(*shown->time) : s->time;
     const QString when = proposal ? s->time : itemTime;
@@ -449,63 +466,102 @@ HomeViewModel::Card HomeViewModel::_composeCard() const {
                            QStringLiteral(" paylaşılmaz; onay bekleyen taslak olur. Emin misiniz?");
     card.approveLabel = QStringLiteral("Onayla (") + when + u')';
     card.pillText = day + QStringLiteral(" · ") + when;
-    const std::vector<Item> all = _optionsFor(*s);
-    if (all.size() >= 2)
-        card.optionsLine =
-            QStringLiteral("Bu saat için %1 öneri · %2. gösteriliyor").arg(all.size()).arg(shownAt() + 1);
+    if (derived.options.size() >= 2)
+        card.optionsLine = QStringLiteral("Bu saat için %1 öneri · %2. gösteriliyor")
+                               .arg(derived.options.size())
+                               .arg(derived.shownAt + 1);
     return card;
 }
 
-QString HomeViewModel::weekSummary() const {
+// The week strip, the picked day's list and their texts, each item list read once.
+void HomeViewModel::_composeDay() {
+    int posts = 0;
+    int reels = 0;
+    int stories = 0;
+    for (const Item& item : _plan.sosyalItems()) {
+        posts += item.type == ItemType::post;
+        reels += item.type == ItemType::reel;
+        stories += item.type == ItemType::story;
+    }
+    _day.igLine = posts + reels + stories == 0
+                      ? QStringLiteral("Henüz plan yok")
+                      : countWords(posts, reels, stories) + QStringLiteral(" planlı");
+
     const QString today = _plan.today();
+    const QString picked = weekDay();
     const QString last = addDays(today, 6);
-    const auto all = _plan.scheduled();
-    const auto count = std::count_if(all.begin(), all.end(), [&](const Item& item) {
-        const QString day = qs(item.date.value_or(""));
-        return today <= day && day <= last;
-    });
-    if (count == 0)
-        return QStringLiteral("Bu hafta planlanmış paylaşım yok");
-    return QStringLiteral("Bu hafta %1 paylaşım planlandı").arg(count);
-}
+    int thisWeek = 0;
+    std::vector<RowsModel::Row> tiles;
+    for (const QString& day : week()) {
+        const bool locked = _plan.isOff(day);
+        const PlanStore::ItemRefs done = _plan.scheduledOn(day);
+        QString label = capital(fmtDayShort(day)) + u' ' + fmtDayNum(day) + QStringLiteral(", ") +
+                        capital(fmtLong(day)) + QStringLiteral(". ");
+        if (locked) {
+            label += QStringLiteral("Kilitli gün, içerik önerilmez.");
+        } else if (done.empty()) {
+            label += QStringLiteral("Planlanmış paylaşım yok.");
+        } else {
+            QStringList described;
+            for (const Item* item : done)
+                described << _plan.describe(*item);
+            label += QStringLiteral("%1 paylaşım: ").arg(done.size()) + described.join(u' ');
+        }
+        const QString mark = locked         ? QStringLiteral("lock")
+                             : done.empty() ? QStringLiteral("plus")
+                                            : QStringLiteral("stack");
+        const QString glyph = locked         ? icons::lock.glyph()
+                              : done.empty() ? icons::add.glyph()
+                                             : icons::layers.glyph();
+        tiles.push_back({day, capital(fmtDayShort(day)), fmtDayNum(day), mark, glyph,
+                         locked || done.empty() ? QString() : QString::number(done.size()), day == picked,
+                         day == today, label});
+    }
+    _days.setRows(std::move(tiles));
+    for (const Item* item : _plan.scheduled()) {
+        const QString day = qs(item->date.value_or(""));
+        thisWeek += today <= day && day <= last;
+    }
+    _day.weekSummary = thisWeek == 0 ? QStringLiteral("Bu hafta planlanmış paylaşım yok")
+                                     : QStringLiteral("Bu hafta %1 paylaşım planlandı").arg(thisWeek);
 
-QString HomeViewModel::dayTitle() const {
-    return capital(fmtLong(weekDay()));
-}
+    const PlanStore::ItemRefs items = _plan.planOn(picked);
+    const QString pickedLong = capital(fmtLong(picked));
+    _day.title = pickedLong;
+    _day.label = pickedLong + QStringLiteral(": ");
+    if (items.empty()) {
+        _day.label += QStringLiteral("paylaşım yok");
+    } else {
+        const auto done =
+            std::count_if(items.begin(), items.end(), [](const Item* item) { return item->done; });
+        _day.label += QStringLiteral("%1 onaylı").arg(done);
+        const auto waiting = static_cast<qsizetype>(items.size()) - done;
+        if (waiting > 0)
+            _day.label += QStringLiteral(", %1 onay bekliyor").arg(waiting);
+    }
+    const bool locked = _plan.isOff(picked);
+    _day.footer = items.empty() ? (locked ? QStringLiteral("locked") : QStringLiteral("free"))
+                                : (locked ? QString() : QStringLiteral("add"));
+    _day.vitrinLocation = QStringLiteral("/vitrin?tarih=") + picked;
+    _day.vitrinLabel =
+        QStringLiteral("Vitrine git: ") + pickedLong + QStringLiteral(" için önerilen içerikler");
+    _day.addLabel = QStringLiteral("İçerik ekle: ") + pickedLong;
 
-QString HomeViewModel::dayLabel() const {
-    const QString day = weekDay();
-    const std::vector<Item> items = _plan.planOn(day);
-    QString label = capital(fmtLong(day)) + QStringLiteral(": ");
-    if (items.empty())
-        return label + QStringLiteral("paylaşım yok");
-    const auto done = std::count_if(items.begin(), items.end(), [](const Item& item) { return item.done; });
-    label += QStringLiteral("%1 onaylı").arg(done);
-    const auto waiting = static_cast<qsizetype>(items.size()) - done;
-    if (waiting > 0)
-        label += QStringLiteral(", %1 onay bekliyor").arg(waiting);
-    return label;
-}
-
-QString HomeViewModel::dayFooter() const {
-    const QString day = weekDay();
-    const bool locked = _plan.isOff(day);
-    if (_plan.planOn(day).empty())
-        return locked ? QStringLiteral("locked") : QStringLiteral("free");
-    return locked ? QString() : QStringLiteral("add");
-}
-
-QString HomeViewModel::dayVitrinLocation() const {
-    return QStringLiteral("/vitrin?tarih=") + weekDay();
-}
-
-QString HomeViewModel::dayVitrinLabel() const {
-    return QStringLiteral("Vitrine git: ") + capital(fmtLong(weekDay())) +
-           QStringLiteral(" için önerilen içerikler");
-}
-
-QString HomeViewModel::dayAddLabel() const {
-    return QStringLiteral("İçerik ekle: ") + capital(fmtLong(weekDay()));
+    std::vector<RowsModel::Row> rows;
+    rows.reserve(items.size());
+    for (const Item* item : items) {
+        const QString id = qs(item->id);
+        const QString title = qs(item->title);
+        const QString line = _plan.rel(item->date ? qs(*item->date) : today) + QStringLiteral(", ") +
+                             qs(item->time.value_or(""));
+        const QString label = title + QStringLiteral(". ") + _plan.describe(*item) +
+                              (item->done ? QString() : QStringLiteral(" Onay bekliyor."));
+        rows.push_back({id, title, line, item->done,
+                        item->done ? QStringLiteral("Onaylandı") : QStringLiteral("Onay bekliyor"),
+                        !item->done && _plan.canPublish(*item), _plan.busy().contains(id), label,
+                        QVariant::fromValue(PlanItem(*item))});
+    }
+    _dayRows.setRows(std::move(rows));
 }
 
 QVariantMap HomeViewModel::texts() {
@@ -540,57 +596,13 @@ QVariantMap HomeViewModel::glyphs() {
 
 void HomeViewModel::_notify() {
     _view.rebuilt();
-    _card = _composeCard();
+    _card = _composeCard(_derive());
     const QString approvedNow = _card.item.valid() && !_card.offered ? _card.item.id() : QString();
     if (approvedNow != _cardApproved) {
         _cardApproved = approvedNow;
         _asking = false;
     }
-
-    const QString today = _plan.today();
-    const QString picked = weekDay();
-    std::vector<RowsModel::Row> tiles;
-    for (const QString& day : week()) {
-        const bool locked = _plan.isOff(day);
-        const std::vector<Item> done = _plan.scheduledOn(day);
-        QString label = capital(fmtDayShort(day)) + u' ' + fmtDayNum(day) + QStringLiteral(", ") +
-                        capital(fmtLong(day)) + QStringLiteral(". ");
-        if (locked) {
-            label += QStringLiteral("Kilitli gün, içerik önerilmez.");
-        } else if (done.empty()) {
-            label += QStringLiteral("Planlanmış paylaşım yok.");
-        } else {
-            QStringList described;
-            for (const Item& item : done)
-                described << _plan.describe(item);
-            label += QStringLiteral("%1 paylaşım: ").arg(done.size()) + described.join(u' ');
-        }
-        const QString mark = locked         ? QStringLiteral("lock")
-                             : done.empty() ? QStringLiteral("plus")
-                                            : QStringLiteral("stack");
-        const QString glyph = locked         ? icons::lock.glyph()
-                              : done.empty() ? icons::add.glyph()
-                                             : icons::layers.glyph();
-        tiles.push_back({day, capital(fmtDayShort(day)), fmtDayNum(day), mark, glyph,
-                         locked || done.empty() ? QString() : QString::number(done.size()), day == picked,
-                         day == today, label});
-    }
-    _days.setRows(std::move(tiles));
-
-    std::vector<RowsModel::Row> rows;
-    for (const Item& item : _plan.planOn(picked)) {
-        const QString id = qs(item.id);
-        const QString title = qs(item.title);
-        const QString line =
-            _plan.rel(item.date ? qs(*item.date) : today) + QStringLiteral(", ") + qs(item.time.value_or(""));
-        const QString label = title + QStringLiteral(". ") + _plan.describe(item) +
-                              (item.done ? QString() : QStringLiteral(" Onay bekliyor."));
-        rows.push_back({id, title, line, item.done,
-                        item.done ? QStringLiteral("Onaylandı") : QStringLiteral("Onay bekliyor"),
-                        !item.done && _plan.canPublish(item), _plan.busy().contains(id), label,
-                        QVariant::fromValue(PlanItem(item))});
-    }
-    _dayRows.setRows(std::move(rows));
+    _composeDay();
     _logCard();
     Q_EMIT changed();
     Q_EMIT countdownChanged();
@@ -601,14 +613,12 @@ void HomeViewModel::_notify() {
 void HomeViewModel::_logCard() {
     if (!appLog().isInfoEnabled())
         return;
-    const auto s = slot();
-    const auto shown = item();
-    QString line = s ? s->date + u'T' + s->time : QStringLiteral("none");
-    line += u' ' + (shown ? qs(shown->id) : QStringLiteral("none"));
-    if (shown)
-        line += shown->done ? QStringLiteral(" approved") : QStringLiteral(" waiting");
-    if (const auto seconds = counting())
-        line += u' ' + QString::number(*seconds);
+    QString line = _card.slotAt;
+    line += u' ' + (_card.item.valid() ? _card.item.id() : QStringLiteral("none"));
+    if (_card.item.valid())
+        line += _card.item.done() ? QStringLiteral(" approved") : QStringLiteral(" waiting");
+    if (const int seconds = countdown(); seconds >= 0)
+        line += u' ' + QString::number(seconds);
     if (line == _loggedCard)
         return;
     _loggedCard = line;

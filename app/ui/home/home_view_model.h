@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/core/plan_item.h"
 #include "state/plan_store.h"
+#include "ui/core/plan_item.h"
 #include "ui/core/rows_model.h"
 #include "ui/core/shown_rebuild.h"
 #include "ui/core/widgets/display_timer.h"
@@ -16,7 +16,9 @@
 
 // The home tab: the today card with its proposals for the next open posting slot and the take-back
 // countdown after an approval on it, the week strip and the picked day's list. Beyond the shared plan
-// it keeps only the picked day, the option on show and the countdown; everything else is derived.
+// it keeps only the picked day, the option on show and the countdown; everything else is derived,
+// once per change: the properties read what the last change composed, and a countdown tick moves
+// only the seconds.
 class HomeViewModel final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,10 +27,10 @@ class HomeViewModel final : public QObject {
     Q_PROPERTY(QString igLine READ igLine NOTIFY changed)
     // The today card.
     Q_PROPERTY(QString cardDay READ cardDay NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString title READ cardTitle NOTIFY changed)
     Q_PROPERTY(bool hasSlot READ hasSlot NOTIFY changed)
     Q_PROPERTY(bool hasItem READ hasItem NOTIFY changed)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ cardEmptyText NOTIFY changed)
     Q_PROPERTY(QString vitrinLocation READ vitrinLocation NOTIFY changed)
     Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
     Q_PROPERTY(PlanItem cardItem READ cardItem NOTIFY changed)
@@ -68,12 +70,12 @@ public:
     PlanStore& plan() const { return _plan; }
     PlanStore* planPointer() const { return &_plan; }
 
-    // ---- Derived at each read ----
+    // ---- Derived from the plan at each call; the items are the store's (see PlanStore) ----
     std::optional<Slot> slot() const;
-    std::optional<Item> approved() const;
-    std::vector<Item> options() const;
+    const Item* approved() const;
+    PlanStore::ItemRefs options() const;
     int shownAt() const;
-    std::optional<Item> item() const;
+    const Item* item() const;
     bool offered() const;
     QString dayWord() const;
     QString title() const;
@@ -113,7 +115,9 @@ public:
     bool shown() const { return _view.shown(); }
 
     // ---- What the screen draws, composed once per change ----
-    QString igLine() const;
+    QString igLine() const { return _day.igLine; }
+    QString cardTitle() const { return _card.title; }
+    QString cardEmptyText() const { return _card.emptyText; }
     QString cardDay() const { return _card.day; }
     bool hasSlot() const { return _card.hasSlot; }
     bool hasItem() const { return _card.item.valid(); }
@@ -122,23 +126,23 @@ public:
     PlanItem cardItem() const { return _card.item; }
     QString cardItemId() const { return _card.item.id(); }
     bool cardOffered() const { return _card.offered; }
-    int countdown() const { return counting().value_or(-1); }
+    int countdown() const { return _countingId && *_countingId == _card.approvedId ? _count : -1; }
     QString previewLabel() const { return _card.previewLabel; }
     QString takeBackWarning() const { return _card.takeBackWarning; }
     QString approveLabel() const { return _card.approveLabel; }
-    bool approveBusy() const;
+    bool approveBusy() const { return _card.busy; }
     QString optionsLine() const { return _card.optionsLine; }
     QString pillText() const { return _card.pillText; }
     QString announcement() const { return _announcement; }
-    QString weekSummary() const;
+    QString weekSummary() const { return _day.weekSummary; }
     RowsModel* days() { return &_days; }
-    QString dayTitle() const;
-    QString dayLabel() const;
+    QString dayTitle() const { return _day.title; }
+    QString dayLabel() const { return _day.label; }
     RowsModel* dayRows() { return &_dayRows; }
-    QString dayFooter() const;
-    QString dayVitrinLocation() const;
-    QString dayVitrinLabel() const;
-    QString dayAddLabel() const;
+    QString dayFooter() const { return _day.footer; }
+    QString dayVitrinLocation() const { return _day.vitrinLocation; }
+    QString dayVitrinLabel() const { return _day.vitrinLabel; }
+    QString dayAddLabel() const { return _day.addLabel; }
     static QVariantMap texts();
     static QVariantMap glyphs();
 
@@ -150,7 +154,23 @@ Q_SIGNALS:
     void announce();
 
 private:
+    // The card's answer for one state of the plan: its slot, the approved item in it, the options
+    // for it and the item on show.
+    struct Derived {
+        std::optional<Slot> slot;
+        const Item* approved = nullptr;
+        PlanStore::ItemRefs options;
+        int shownAt = 0;
+        const Item* item = nullptr;
+    };
     struct Card {
+        QString title;
+        QString emptyText;
+        // "2026-03-03T12:00", or "none" without a slot.
+        QString slotAt;
+        // The id of the item shown approved; empty when none is.
+        QString approvedId;
+        bool busy = false;
         QString day;
         bool hasSlot = false;
         QString vitrinLocation;
@@ -164,8 +184,22 @@ private:
         QString optionsLine;
         QString pillText;
     };
+    // The week strip's and the picked day's texts.
+    struct Day {
+        QString igLine;
+        QString weekSummary;
+        QString title;
+        QString label;
+        QString footer;
+        QString vitrinLocation;
+        QString vitrinLabel;
+        QString addLabel;
+    };
 
-    std::optional<Item> _approvedIn(const Slot& slot) const;
+    const Item* _approvedIn(const Slot& slot) const;
+    Derived _derive() const;
+    QString _titleOf(const Derived& derived) const;
+    QString _emptyTextOf(const Slot& slot) const;
     struct SlotBounds {
         explicit SlotBounds(const Slot& slot);
         std::string date;
@@ -175,14 +209,16 @@ private:
     static bool _inSlot(const Item& item, const SlotBounds& bounds);
     // Approved, still on the plan, in the slot and of a type the slot takes.
     static bool _fills(const Item& item, const Slot& slot, const SlotBounds& bounds);
-    std::vector<Item> _optionsFor(const Slot& slot) const;
+    PlanStore::ItemRefs _optionsFor(const Slot& slot) const;
+    int _shownAt(const PlanStore::ItemRefs& options) const;
     void _startCount(const QString& itemId, const QString& slotKey);
     void _stopCount();
     void _tick();
     void _say(QString text);
     void _notify();
     void _logCard();
-    Card _composeCard() const;
+    Card _composeCard(const Derived& derived) const;
+    void _composeDay();
 
     PlanStore& _plan;
     DisplayTimer* _ticker;
@@ -197,6 +233,7 @@ private:
     // it, so it is closed (not paused on) once another item, or none, is shown approved.
     QString _cardApproved;
     Card _card;
+    Day _day;
     QString _announcement;
     QString _loggedCard;
     RowsModel _days;

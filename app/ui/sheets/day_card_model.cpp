@@ -1,8 +1,8 @@
 #include "day_card_model.h"
 
 #include "contract/domain/turkey_time.h"
-#include "ui/core/plan_item.h"
 #include "ui/core/icons.h"
+#include "ui/core/plan_item.h"
 #include "util/start_task.h"
 
 DayCardModel::DayCardModel(QObject* parent)
@@ -15,41 +15,47 @@ void DayCardModel::setPlan(PlanStore* plan) {
         disconnect(_plan, nullptr, this, nullptr);
     _plan = plan;
     if (_plan)
-        connect(_plan, &PlanStore::changed, this, &DayCardModel::changed);
-    Q_EMIT changed();
+        connect(_plan, &PlanStore::changed, this, &DayCardModel::_rebuild);
+    _rebuild();
 }
 
 void DayCardModel::setDay(const QString& day) {
     if (_day == day)
         return;
     _day = day;
+    _rebuild();
+}
+
+void DayCardModel::_rebuild() {
+    _shown = Shown{_heading(),   _open(),     _locked(), _menuLabel(), _menuEnabled(),
+                   _menuLocks(), _specials(), _items(),  _emptyText(), _addLabel()};
     Q_EMIT changed();
 }
 
-QString DayCardModel::heading() const {
+QString DayCardModel::_heading() const {
     return _day.isEmpty() ? QString() : capital(fmtLong(_day));
 }
 
-bool DayCardModel::open() const {
+bool DayCardModel::_open() const {
     return _plan && !_day.isEmpty() && _day >= _plan->today();
 }
 
-bool DayCardModel::locked() const {
+bool DayCardModel::_locked() const {
     return _plan && _plan->isOff(_day);
 }
 
-QString DayCardModel::menuLabel() const {
-    if (locked())
+QString DayCardModel::_menuLabel() const {
+    if (_locked())
         return QStringLiteral("Kilidi aç");
-    return menuEnabled() ? QStringLiteral("Günü kilitle") : QStringLiteral("İçeriği olan gün kilitlenemez.");
+    return _menuEnabled() ? QStringLiteral("Günü kilitle") : QStringLiteral("İçeriği olan gün kilitlenemez.");
 }
 
-bool DayCardModel::menuEnabled() const {
-    return _plan && (locked() || _plan->planOn(_day).empty());
+bool DayCardModel::_menuEnabled() const {
+    return _plan && (_locked() || _plan->planOn(_day).empty());
 }
 
-bool DayCardModel::menuLocks() const {
-    return menuEnabled() && !locked();
+bool DayCardModel::_menuLocks() const {
+    return _menuEnabled() && !_locked();
 }
 
 QString DayCardModel::toneAdvice(SpecialDayTone tone) {
@@ -68,27 +74,28 @@ QString DayCardModel::toneAdvice(SpecialDayTone tone) {
     return {};
 }
 
-QVariantList DayCardModel::specials() const {
-    if (!_plan || locked())
+QVariantList DayCardModel::_specials() const {
+    if (!_plan || _locked())
         return {};
     QVariantList entries;
-    for (const SpecialDay& special : _plan->specialOn(_day)) {
+    for (const SpecialDay* special : _plan->specialOn(_day)) {
         entries.push_back(
-            QVariantMap{{QStringLiteral("name"), QString::fromStdString(special.name)},
-                        {QStringLiteral("text"), toneAdvice(special.tone) + QStringLiteral(". ") +
-                                                     QString::fromStdString(special.idea)},
+            QVariantMap{{QStringLiteral("name"), QString::fromStdString(special->name)},
+                        {QStringLiteral("text"), toneAdvice(special->tone) + QStringLiteral(". ") +
+                                                     QString::fromStdString(special->idea)},
                         {QStringLiteral("packLabel"),
-                         QString::fromStdString(special.short_) + QStringLiteral(" için paylaşım paketi")},
+                         QString::fromStdString(special->short_) + QStringLiteral(" için paylaşım paketi")},
                         {QStringLiteral("packLocation"), QStringLiteral("/vitrin?tarih=") + _day}});
     }
     return entries;
 }
 
-QVariantList DayCardModel::items() const {
-    if (!_plan || locked())
+QVariantList DayCardModel::_items() const {
+    if (!_plan || _locked())
         return {};
     QVariantList entries;
-    for (const Item& item : _plan->planOn(_day)) {
+    for (const Item* entry : _plan->planOn(_day)) {
+        const Item& item = *entry;
         const std::optional<FormatInfo> format = _plan->formatOf(item);
         const QString separator = QStringLiteral(" · ");
         const QString line =
@@ -105,13 +112,13 @@ QVariantList DayCardModel::items() const {
     return entries;
 }
 
-QString DayCardModel::emptyText() const {
-    if (!_plan || locked() || !_plan->planOn(_day).empty())
+QString DayCardModel::_emptyText() const {
+    if (!_plan || _locked() || !_plan->planOn(_day).empty())
         return {};
-    return open() ? QStringLiteral("Bu gün için planlanmış içerik yok.") : QStringLiteral("Bu gün geçti.");
+    return _open() ? QStringLiteral("Bu gün için planlanmış içerik yok.") : QStringLiteral("Bu gün geçti.");
 }
 
-QString DayCardModel::addLabel() const {
+QString DayCardModel::_addLabel() const {
     return _day.isEmpty() ? QString() : toDay(_day) + QStringLiteral(" içerik ekle");
 }
 

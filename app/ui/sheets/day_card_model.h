@@ -7,7 +7,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// Everything the day card shows for one day, worded anew at every plan notification.
+// Everything the day card shows for one day, worded once at every plan notification.
 class DayCardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,21 +33,21 @@ public:
     QString day() const { return _day; }
     void setDay(const QString& day);
 
-    QString heading() const;
+    QString heading() const { return _shown.heading; }
     // Today or later: the day can still be changed.
-    bool open() const;
-    bool locked() const;
+    bool open() const { return _shown.open; }
+    bool locked() const { return _shown.locked; }
     // The one entry of the day's menu, whether it can be chosen, and whether choosing it locks.
-    QString menuLabel() const;
-    bool menuEnabled() const;
-    bool menuLocks() const;
+    QString menuLabel() const { return _shown.menuLabel; }
+    bool menuEnabled() const { return _shown.menuEnabled; }
+    bool menuLocks() const { return _shown.menuLocks; }
     // One entry per special day: {name, text, packLabel, packLocation}.
-    QVariantList specials() const;
+    QVariantList specials() const { return _shown.specials; }
     // One entry per item: {id, item, line, title, caption}.
-    QVariantList items() const;
+    QVariantList items() const { return _shown.items; }
     // What a free day without items says; empty when it has items.
-    QString emptyText() const;
-    QString addLabel() const;
+    QString emptyText() const { return _shown.emptyText; }
+    QString addLabel() const { return _shown.addLabel; }
     static QVariantMap texts();
     static QVariantMap glyphs();
 
@@ -60,6 +60,33 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // What the card shows, composed once per change of the plan or the day.
+    struct Shown {
+        QString heading;
+        bool open = false;
+        bool locked = false;
+        QString menuLabel;
+        bool menuEnabled = false;
+        bool menuLocks = false;
+        QVariantList specials;
+        QVariantList items;
+        QString emptyText;
+        QString addLabel;
+    };
+
+    void _rebuild();
+    QString _heading() const;
+    bool _open() const;
+    bool _locked() const;
+    QString _menuLabel() const;
+    bool _menuEnabled() const;
+    bool _menuLocks() const;
+    QVariantList _specials() const;
+    QVariantList _items() const;
+    QString _emptyText() const;
+    QString _addLabel() const;
+
     QPointer<PlanStore> _plan;
     QString _day;
+    Shown _shown;
 };

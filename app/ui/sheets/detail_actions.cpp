@@ -63,8 +63,8 @@ void DetailActions::showDay(const QString& day) {
 }
 
 void DetailActions::showStudio(QObject* context, const QString& itemId) {
-    if (std::optional<Item> item = _plan.byId(itemId))
-        detach(openStudio(QPointer<QObject>(context), std::move(*item)));
+    if (const Item* item = _plan.byId(itemId))
+        detach(openStudio(QPointer<QObject>(context), *item));
 }
 
 void DetailActions::go(const QString& location) const {

@@ -1,8 +1,8 @@
 #include "detail_sheet_model.h"
 
+#include "ui/core/icons.h"
 #include "ui/core/widgets/post_preview_look.h"
 #include "ui/sheets/detail_status.h"
-#include "ui/core/icons.h"
 #include "util/start_task.h"
 
 DetailSheetModel::DetailSheetModel(QObject* parent)
@@ -30,91 +30,52 @@ void DetailSheetModel::setItemId(const QString& id) {
 }
 
 void DetailSheetModel::_rebuild() {
-    _item = _plan && !_itemId.isEmpty() ? _plan->byId(_itemId) : std::nullopt;
+    const Item* found = _plan && !_itemId.isEmpty() ? _plan->byId(_itemId) : nullptr;
+    _item = found ? PlanItem(*found) : PlanItem();
+    _shown = found ? _compose(*found) : Shown();
     Q_EMIT changed();
 }
 
-QString DetailSheetModel::title() const {
-    return _item ? QString::fromStdString(_item->title) : QString();
-}
-
-double DetailSheetModel::aspect() const {
-    return _item ? previewAspect(*_item, _plan->formatOf(*_item)) : 1.0;
-}
-
-QVariantList DetailSheetModel::versions() const {
-    if (!_item)
-        return {};
-    const std::vector<Item> versions = _plan->versionsOf(*_item);
-    if (versions.size() < 2)
-        return {};
-    QVariantList entries;
-    for (const Item& version : versions) {
-        const std::optional<FormatInfo> format = _plan->formatOf(version);
-        const QString label = format ? format->longLabel : QString();
-        const QString platform = format ? format->platformName : QString();
-        entries.push_back(QVariantMap{{QStringLiteral("id"), QString::fromStdString(version.id)},
-                                      {QStringLiteral("label"), label},
-                                      {QStringLiteral("name"), platform + QStringLiteral(": ") + label},
-                                      {QStringLiteral("current"), version.id == _item->id}});
+DetailSheetModel::Shown DetailSheetModel::_compose(const Item& item) const {
+    Shown shown;
+    const DetailFacts facts = detailFacts(*_plan, item);
+    shown.aspect = previewAspect(item, _plan->formatOf(item));
+    const std::span<const Item* const> versions = _plan->versionsOf(item);
+    if (versions.size() >= 2) {
+        for (const Item* version : versions) {
+            const std::optional<FormatInfo> format = _plan->formatOf(*version);
+            const QString label = format ? format->longLabel : QString();
+            const QString platform = format ? format->platformName : QString();
+            shown.versions.push_back(
+                QVariantMap{{QStringLiteral("id"), QString::fromStdString(version->id)},
+                            {QStringLiteral("label"), label},
+                            {QStringLiteral("name"), platform + QStringLiteral(": ") + label},
+                            {QStringLiteral("current"), version->id == item.id}});
+        }
     }
-    return entries;
-}
-
-bool DetailSheetModel::waiting() const {
-    return _item && detailFacts(*_plan, *_item).waiting;
-}
-
-QString DetailSheetModel::statusLine() const {
-    return _item ? detailStatusLine(*_plan, *_item, detailFacts(*_plan, *_item)) : QString();
-}
-
-QString DetailSheetModel::caption() const {
-    return _item ? QString::fromStdString(_item->caption) : QString();
-}
-
-QString DetailSheetModel::tags() const {
-    if (!_item)
-        return {};
+    shown.waiting = facts.waiting;
+    shown.statusLine = detailStatusLine(*_plan, item, facts);
+    shown.caption = QString::fromStdString(item.caption);
     QStringList tags;
-    for (const std::string& tag : _item->tags)
+    for (const std::string& tag : item.tags)
         tags << QString::fromStdString(tag);
-    return tags.join(QLatin1Char(' '));
-}
-
-QString DetailSheetModel::pictureFailure() const {
-    if (!_item || !_item->done)
-        return {};
-    const std::optional<QString> failure = _plan->pictureFailure(*_item);
-    return failure
-               ? QStringLiteral("Görsel hazırlanamadı. ") + *failure + QStringLiteral(" Onayınız duruyor.")
-               : QString();
-}
-
-bool DetailSheetModel::canUnplan() const {
-    if (!_item)
-        return false;
-    const DetailFacts facts = detailFacts(*_plan, *_item);
-    return facts.waiting && !facts.notLive;
-}
-
-QString DetailSheetModel::action() const {
-    if (!_item)
-        return {};
-    const DetailFacts facts = detailFacts(*_plan, *_item);
-    if (_item->done && !facts.notLive)
-        return QStringLiteral("takeBack");
-    if (facts.notLive)
-        return QStringLiteral("sample");
-    return _item->status == ItemStatus::idea ? QStringLiteral("toDraft") : QStringLiteral("approve");
-}
-
-bool DetailSheetModel::approveEnabled() const {
-    return _item && _plan->canPublish(*_item) && !_plan->busy().contains(_itemId);
-}
-
-QString DetailSheetModel::takeBackQuestion() const {
-    return _item ? ::takeBackQuestion(*_plan, *_item, detailFacts(*_plan, *_item)) : QString();
+    shown.tags = tags.join(QLatin1Char(' '));
+    if (item.done) {
+        if (const std::optional<QString> failure = _plan->pictureFailure(item))
+            shown.pictureFailure =
+                QStringLiteral("Görsel hazırlanamadı. ") + *failure + QStringLiteral(" Onayınız duruyor.");
+    }
+    shown.canUnplan = facts.waiting && !facts.notLive;
+    if (item.done && !facts.notLive)
+        shown.action = QStringLiteral("takeBack");
+    else if (facts.notLive)
+        shown.action = QStringLiteral("sample");
+    else
+        shown.action =
+            item.status == ItemStatus::idea ? QStringLiteral("toDraft") : QStringLiteral("approve");
+    shown.approveEnabled = _plan->canPublish(item) && !_plan->busy().contains(_itemId);
+    shown.takeBackQuestion = ::takeBackQuestion(*_plan, item, facts);
+    return shown;
 }
 
 QVariantMap DetailSheetModel::texts() {
@@ -136,26 +97,26 @@ QVariantMap DetailSheetModel::glyphs() {
 }
 
 void DetailSheetModel::approve() {
-    if (_item)
-        startTask(_plan->approveNext(*_item));
+    if (_item.valid())
+        startTask(_plan->approveNext(_item.item()));
 }
 
 void DetailSheetModel::toDraft() {
-    if (_item)
-        startTask(_plan->toDraft(*_item));
+    if (_item.valid())
+        startTask(_plan->toDraft(_item.item()));
 }
 
 void DetailSheetModel::unplan() {
-    if (_item)
-        startTask(_plan->unplan(*_item));
+    if (_item.valid())
+        startTask(_plan->unplan(_item.item()));
 }
 
 void DetailSheetModel::unapprove() {
-    if (_item)
-        startTask(_plan->unapprove(*_item));
+    if (_item.valid())
+        startTask(_plan->unapprove(_item.item()));
 }
 
 void DetailSheetModel::retryPicture() {
-    if (_item)
-        _plan->retryPicture(*_item);
+    if (_item.valid())
+        _plan->retryPicture(_item.item());
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/core/plan_item.h"
 #include "state/plan_store.h"
+#include "ui/core/plan_item.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// Everything the item detail sheet shows for one item id, worded anew at every plan notification,
+// Everything the item detail sheet shows for one item id, worded once at every plan notification,
 // and the actions of its buttons. An id the plan no longer holds shows the loading state.
 class DetailSheetModel : public QObject {
     Q_OBJECT
@@ -40,25 +40,25 @@ public:
     QString itemId() const { return _itemId; }
     void setItemId(const QString& id);
 
-    bool found() const { return _item.has_value(); }
-    PlanItem item() const { return _item ? PlanItem(*_item) : PlanItem(); }
-    QString title() const;
-    bool reel() const { return _item && _item->type == ItemType::reel; }
+    bool found() const { return _item.valid(); }
+    PlanItem item() const { return _item; }
+    QString title() const { return _item.title(); }
+    bool reel() const { return _item.valid() && _item.item().type == ItemType::reel; }
     // Width over height of the item's preview (the preview's own rule: 0.5625 but for posts).
-    double aspect() const;
+    double aspect() const { return _shown.aspect; }
     // One entry per version when there are two or more: {id, label, name, current}.
-    QVariantList versions() const;
-    bool waiting() const;
-    QString statusLine() const;
-    QString caption() const;
-    QString tags() const;
+    QVariantList versions() const { return _shown.versions; }
+    bool waiting() const { return _shown.waiting; }
+    QString statusLine() const { return _shown.statusLine; }
+    QString caption() const { return _shown.caption; }
+    QString tags() const { return _shown.tags; }
     // "Görsel hazırlanamadı. … Onayınız duruyor." for an approved item whose picture failed.
-    QString pictureFailure() const;
-    bool canUnplan() const;
+    QString pictureFailure() const { return _shown.pictureFailure; }
+    bool canUnplan() const { return _shown.canUnplan; }
     // The first control of the action row: "sample", "toDraft", "approve" or "takeBack".
-    QString action() const;
-    bool approveEnabled() const;
-    QString takeBackQuestion() const;
+    QString action() const { return _shown.action; }
+    bool approveEnabled() const { return _shown.approveEnabled; }
+    QString takeBackQuestion() const { return _shown.takeBackQuestion; }
     static QVariantMap texts();
     static QVariantMap glyphs();
 
@@ -73,9 +73,27 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // What the sheet shows of the item, composed once per change.
+    struct Shown {
+        double aspect = 1.0;
+        QVariantList versions;
+        bool waiting = false;
+        QString statusLine;
+        QString caption;
+        QString tags;
+        QString pictureFailure;
+        bool canUnplan = false;
+        QString action;
+        bool approveEnabled = false;
+        QString takeBackQuestion;
+    };
+
     void _rebuild();
+    Shown _compose(const Item& item) const;
 
     QPointer<PlanStore> _plan;
     QString _itemId;
-    std::optional<Item> _item;
+    // The item as the last change found it, shared with every QML read of `item`.
+    PlanItem _item;
+    Shown _shown;
 };

@@ -1,7 +1,7 @@
 #include "sosyal_view_model.h"
-#include "ui/core/icons.h"
 
 #include "contract/domain/turkey_time.h"
+#include "ui/core/icons.h"
 #include "ui/core/plan_item.h"
 #include "ui/core/widgets/platform_icon.h"
 #include "util/start_task.h"
@@ -63,14 +63,14 @@ SosyalViewModel::SosyalViewModel(PlanStore& plan, ConnectionsModel& connections,
     : _plan(plan)
     , _connections(connections)
     , _film(std::move(film))
-    , _tiles({"itemId", "item", "when", "label"}) {
+    , _tiles({"itemId", "item", "when", "label"}, {"itemId"}) {
     connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
     connect(&_plan, &PlanStore::workspaceReset, this, &SosyalViewModel::reset);
     // The connection attempt is read at each use, so on view only the screen needs telling; the
     // plan's own changes come through the rebuild above.
     connect(&_connections.viewModel(), &ConnectionFlow::changed, this, [this] {
         if (_view.shown())
-            Q_EMIT changed();
+            _tell();
         else
             _view.changed();
     });
@@ -92,7 +92,7 @@ void SosyalViewModel::setType(const QString& type) {
     rebuild();
 }
 
-QString SosyalViewModel::instagramState() const {
+QString SosyalViewModel::_instagramState() const {
     if (_plan.instagram())
         return QStringLiteral("connected");
     // Here a provider the service does not list counts as under review.
@@ -108,30 +108,30 @@ QString SosyalViewModel::instagramState() const {
     return QStringLiteral("button");
 }
 
-QString SosyalViewModel::connectedLine() const {
+QString SosyalViewModel::_connectedLine() const {
     const auto card = _plan.instagram();
     return card ? qs(card->account.value_or(std::string())) + QStringLiteral(" bağlı") : QString();
 }
 
-QString SosyalViewModel::accountName() const {
+QString SosyalViewModel::_accountName() const {
     const auto card = _plan.instagram();
     if (card && card->account)
         return qs(*card->account);
     return _plan.workspaceName();
 }
 
-QString SosyalViewModel::website() const {
+QString SosyalViewModel::_website() const {
     const auto& workspace = _plan.workspace();
     return workspace && workspace->websiteUrl ? qs(*workspace->websiteUrl) : QString();
 }
 
-QString SosyalViewModel::plannedLine() const {
+QString SosyalViewModel::_plannedLine() const {
     const QString words = countWords(_posts, _reels, _stories);
     return words.isEmpty() ? QStringLiteral("Henüz planlanan paylaşım yok")
                            : QStringLiteral("Planlanan: ") + words;
 }
 
-QVariantList SosyalViewModel::types() const {
+QVariantList SosyalViewModel::_types() const {
     struct Type {
         QString value;
         QString label;
@@ -155,7 +155,7 @@ QVariantList SosyalViewModel::types() const {
     return list;
 }
 
-std::vector<Item> SosyalViewModel::shown(ItemType type) const {
+PlanStore::ItemRefs SosyalViewModel::shown(ItemType type) const {
     auto items = _plan.planned(type);
     if (type != ItemType::story)
         std::reverse(items.begin(), items.end());
@@ -182,17 +182,23 @@ void SosyalViewModel::rebuild() {
     std::vector<RowsModel::Row> rows;
     const auto items = shown(_itemType());
     rows.reserve(items.size());
-    for (const Item& item : items) {
-        const QString when = whenText(item);
+    for (const Item* item : items) {
+        const QString when = whenText(*item);
         rows.push_back(
-            {qs(item.id), QVariant::fromValue(PlanItem(item)), when,
-             when + QStringLiteral(": ") + _plan.describe(item) + QStringLiteral(" Ayrıntıları aç")});
+            {qs(item->id), QVariant::fromValue(PlanItem(*item)), when,
+             when + QStringLiteral(": ") + _plan.describe(*item) + QStringLiteral(" Ayrıntıları aç")});
     }
     _tiles.setRows(std::move(rows));
+    _tell();
+}
+
+void SosyalViewModel::_tell() {
+    _state = State{_instagramState(), _connectedLine(), _accountName(), _website(),
+                   _plannedLine(),    _types(),         _empty(),       _channels()};
     Q_EMIT changed();
 }
 
-QVariantMap SosyalViewModel::empty() const {
+QVariantMap SosyalViewModel::_empty() const {
     if (_type == u"reel")
         return {
             {QStringLiteral("heading"), QStringLiteral("Önümüzdeki günlerde Reels planımız yok")},
@@ -237,7 +243,7 @@ QString SosyalViewModel::channelLine(const QString& id, int posts, int reels) {
     return {};
 }
 
-QVariantList SosyalViewModel::channels() const {
+QVariantList SosyalViewModel::_channels() const {
     const int posts = _posts;
     const int reels = _reels;
     const ConnectionFlow& flow = _connections.viewModel();
@@ -283,28 +289,28 @@ QVariantMap SosyalViewModel::glyphs() {
 
 void SosyalViewModel::toggleManage() {
     _manageOpen = !_manageOpen;
-    Q_EMIT changed();
+    _tell();
 }
 
 void SosyalViewModel::openConnect() {
     _connectOpen = true;
-    Q_EMIT changed();
+    _tell();
 }
 
 void SosyalViewModel::closeConnect() {
     _connectOpen = false;
     _manageOpen = false;
-    Q_EMIT changed();
+    _tell();
 }
 
 void SosyalViewModel::toggleChannel(const QString& id) {
     _openChannel = _openChannel == id ? QString() : id;
-    Q_EMIT changed();
+    _tell();
 }
 
 void SosyalViewModel::closeChannel() {
     _openChannel.clear();
-    Q_EMIT changed();
+    _tell();
 }
 
 void SosyalViewModel::reset() {

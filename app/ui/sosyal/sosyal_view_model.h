@@ -15,7 +15,7 @@
 // The social tab: a preview of the Instagram account filled with the planned social items, the
 // state of the Instagram connection, and the other channels the plan is adapted to. Keeps only the
 // type on show and which connect panel is open; everything else is derived from the plan and the
-// connection attempt at every change.
+// connection attempt once per change.
 class SosyalViewModel final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,18 +44,19 @@ public:
     ConnectionsModel* connections() const { return &_connections; }
     const QString& type() const { return _type; }
     void setType(const QString& type);
-    QString instagramState() const;
-    QString connectedLine() const;
+    // What the screen draws, composed once per change of the plan, the panels or the connection.
+    QString instagramState() const { return _state.instagramState; }
+    QString connectedLine() const { return _state.connectedLine; }
     bool manageOpen() const { return _manageOpen; }
-    QString accountName() const;
+    QString accountName() const { return _state.accountName; }
     QString workspaceName() const { return _plan.workspaceName(); }
-    QString website() const;
-    QString plannedLine() const;
-    QVariantList types() const;
+    QString website() const { return _state.website; }
+    QString plannedLine() const { return _state.plannedLine; }
+    QVariantList types() const { return _state.types; }
     RowsModel* tiles() { return &_tiles; }
     int tileCount() const { return _tiles.rowCount(); }
-    QVariantMap empty() const;
-    QVariantList channels() const;
+    QVariantMap empty() const { return _state.empty; }
+    QVariantList channels() const { return _state.channels; }
     static QVariantMap glyphs();
 
     // The line under a channel's name; P planned posts and R planned reels.
@@ -63,7 +64,7 @@ public:
     // When a tile's item is shared, as the tile says it.
     QString whenText(const Item& item) const;
     // The items the grid shows for a type: posts and reels newest first, stories in plan order.
-    std::vector<Item> shown(ItemType type) const;
+    PlanStore::ItemRefs shown(ItemType type) const;
     // Builds the grid's rows again from the plan (the plan notifies; also called by the benchmark).
     void rebuild();
 
@@ -88,7 +89,28 @@ Q_SIGNALS:
     void changed();
 
 private:
+    struct State {
+        QString instagramState;
+        QString connectedLine;
+        QString accountName;
+        QString website;
+        QString plannedLine;
+        QVariantList types;
+        QVariantMap empty;
+        QVariantList channels;
+    };
+
     ItemType _itemType() const;
+    // Composes what the screen draws and tells it.
+    void _tell();
+    QString _instagramState() const;
+    QString _connectedLine() const;
+    QString _accountName() const;
+    QString _website() const;
+    QString _plannedLine() const;
+    QVariantList _types() const;
+    QVariantMap _empty() const;
+    QVariantList _channels() const;
 
     PlanStore& _plan;
     ConnectionsModel& _connections;
@@ -102,5 +124,6 @@ private:
     int _posts = 0;
     int _reels = 0;
     int _stories = 0;
+    State _state;
     ShownRebuild _view{[this] { rebuild(); }};
 };

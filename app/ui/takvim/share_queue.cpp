@@ -8,7 +8,7 @@ std::vector<ShareQueueDay> shareQueue(const PlanStore& plan) {
     std::vector<ShareQueueDay> queue;
     for (int n = 0; n < days; ++n) {
         const QString day = addDays(today, n);
-        std::vector<Item> items = plan.scheduledOn(day);
+        PlanStore::ItemRefs items = plan.scheduledOn(day);
         if (n >= 2 && items.empty())
             continue;
         const QString heading =

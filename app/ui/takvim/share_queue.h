@@ -9,7 +9,7 @@
 struct ShareQueueDay {
     QString day;
     QString heading;
-    std::vector<Item> items;
+    PlanStore::ItemRefs items;
 };
 
 // What will be published in the 14 days from today. Today and tomorrow always have a section; a

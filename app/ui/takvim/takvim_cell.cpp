@@ -30,8 +30,8 @@ void fold(quint64& stamp, std::size_t value) {
 QString takvimCellLabel(const PlanStore& plan, const QString& day, const std::vector<Item>& items) {
     QString label = capital(fmtLong(day)) + QStringLiteral(". ");
     QStringList names;
-    for (const SpecialDay& special : plan.specialOn(day))
-        names << QString::fromStdString(special.name);
+    for (const SpecialDay* special : plan.specialOn(day))
+        names << QString::fromStdString(special->name);
     if (!names.isEmpty())
         label += names.join(QStringLiteral(", ")) + QStringLiteral(". ");
     if (plan.isOff(day))
@@ -49,8 +49,8 @@ quint64 takvimCellLabelStamp(const PlanStore& plan, const QString& day, const st
     quint64 stamp = qHash(day);
     fold(stamp, qHash(plan.today()));
     fold(stamp, plan.isOff(day) ? 1 : 0);
-    for (const SpecialDay& special : plan.specialOn(day))
-        fold(stamp, std::hash<std::string>{}(special.name));
+    for (const SpecialDay* special : plan.specialOn(day))
+        fold(stamp, std::hash<std::string>{}(special->name));
     const std::hash<std::string> text;
     for (const Item& item : items) {
         fold(stamp, text(item.id));
@@ -64,9 +64,10 @@ quint64 takvimCellLabelStamp(const PlanStore& plan, const QString& day, const st
     return stamp;
 }
 
-TakvimCell takvimCell(const PlanStore& plan, const QString& day, QDate monthStart,
-                      const QString& selected) {
-    const std::vector<Item> items = plan.planOn(day);
+TakvimCell takvimCell(const PlanStore& plan, const QString& day, QDate monthStart, const QString& selected) {
+    std::vector<Item> items;
+    for (const Item* item : plan.planOn(day))
+        items.push_back(*item);
     TakvimCell cell = takvimCellShown(plan, day, items, monthStart, selected);
     cell.label = takvimCellLabel(plan, day, items);
     return cell;

@@ -2,9 +2,9 @@
 
 #include "app_log.h"
 #include "contract/domain/turkey_time.h"
+#include "ui/core/icons.h"
 #include "ui/core/plan_item.h"
 #include "ui/takvim/share_queue.h"
-#include "ui/core/icons.h"
 #include "util/detached.h"
 
 #include <algorithm>
@@ -41,8 +41,8 @@ QString glyphOf(CellMark mark) {
 QStringList queuedIds(const std::vector<ShareQueueDay>& queue) {
     QStringList ids;
     for (const ShareQueueDay& day : queue) {
-        for (const Item& item : day.items)
-            ids << QString::fromStdString(item.id);
+        for (const Item* item : day.items)
+            ids << QString::fromStdString(item->id);
     }
     return ids;
 }
@@ -60,7 +60,7 @@ void logQueue(const QStringList& queued, QStringList& logged) {
 TakvimViewModel::TakvimViewModel(PlanStore& plan)
     : _plan(plan)
     , _cells({"day", "number", "inMonth", "today", "selected", "mark", "glyph", "more", "label"})
-    , _queue({"section", "kind", "itemId", "time", "title", "item", "label"}) {
+    , _queue({"section", "kind", "itemId", "time", "title", "item", "label"}, {"section", "itemId"}) {
     _cells.composeRole("label", [this](int row) -> QVariant {
         const auto at = static_cast<size_t>(row);
         return at < _cellDays.size() ? takvimCellLabel(_plan, _cellDays[at], _cellItems[at]) : QString();
@@ -88,25 +88,24 @@ QDate TakvimViewModel::view() const {
     return _viewMonth.value_or(firstOfMonth(fromIso(selected())));
 }
 
-std::vector<Item> TakvimViewModel::inMonth() const {
+PlanStore::ItemRefs TakvimViewModel::inMonth() const {
     const QDate month = view();
-    std::vector<Item> items;
-    for (Item& item : _plan.scheduled()) {
-        if (item.date && sameMonth(fromIso(QString::fromStdString(*item.date)), month))
-            items.push_back(std::move(item));
-    }
+    PlanStore::ItemRefs items = _plan.scheduled();
+    std::erase_if(items, [&month](const Item* item) {
+        return !item->date || !sameMonth(fromIso(QString::fromStdString(*item->date)), month);
+    });
     return items;
 }
 
 QString TakvimViewModel::summary() const {
     const QDate month = view();
     const QString name = sameMonth(month, fromIso(_plan.today())) ? QStringLiteral("Bu ay") : monthTitle();
-    const std::vector<Item> items = inMonth();
+    const PlanStore::ItemRefs items = inMonth();
     if (items.empty())
         return name + QStringLiteral(" için planlanmış paylaşım yok.");
     const auto count = [&items](ItemType type) {
         return QString::number(std::count_if(items.begin(), items.end(),
-                                             [type](const Item& item) { return item.type == type; }));
+                                             [type](const Item* item) { return item->type == type; }));
     };
     return name + QLatin1Char(' ') + QString::number(items.size()) + QStringLiteral(" paylaşım planlandı: ") +
            count(ItemType::post) + QStringLiteral(" post, ") + count(ItemType::reel) +
@@ -250,14 +249,15 @@ void TakvimViewModel::_rebuild() {
         if (day.items.empty())
             rows.push_back({day.heading, QStringLiteral("empty"), QString(), QString(), nothingToShare,
                             QVariant::fromValue(PlanItem()), nothingToShare});
-        for (const Item& item : day.items) {
-            rows.push_back({day.heading, QStringLiteral("item"), QString::fromStdString(item.id),
-                            QString::fromStdString(item.time.value_or("")),
-                            QString::fromStdString(item.title), QVariant::fromValue(PlanItem(item)),
-                            _plan.describe(item)});
+        for (const Item* item : day.items) {
+            rows.push_back({day.heading, QStringLiteral("item"), QString::fromStdString(item->id),
+                            QString::fromStdString(item->time.value_or("")),
+                            QString::fromStdString(item->title), QVariant::fromValue(PlanItem(*item)),
+                            _plan.describe(*item)});
         }
     }
     _queue.setRows(std::move(rows));
     logQueue(queuedIds(queue), _loggedQueue);
+    _shown = Shown{monthTitle(), summary(), picked, static_cast<int>(weeks().size()), selectedIndex()};
     Q_EMIT changed();
 }

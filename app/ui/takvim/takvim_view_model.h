@@ -14,17 +14,17 @@
 #include <optional>
 #include <vector>
 
-// The calendar: the picked day and the month on view. Everything else is derived from the plan at
-// each change; the cell grid and the share queue are list models that change only where they differ.
+// The calendar: the picked day and the month on view. Everything else is derived from the plan once
+// per change; the cell grid and the share queue are list models that change only where they differ.
 class TakvimViewModel final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The calendar view model belongs to the running application.")
-    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
-    Q_PROPERTY(QString summary READ summary NOTIFY changed)
-    Q_PROPERTY(QString selectedDay READ selected NOTIFY changed)
-    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
+    Q_PROPERTY(QString monthTitle READ shownMonthTitle NOTIFY changed)
+    Q_PROPERTY(QString summary READ shownSummary NOTIFY changed)
+    Q_PROPERTY(QString selectedDay READ shownSelected NOTIFY changed)
+    Q_PROPERTY(int rowCount READ shownRowCount NOTIFY changed)
+    Q_PROPERTY(int selectedIndex READ shownSelectedIndex NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* cells READ cells CONSTANT)
     Q_PROPERTY(QAbstractItemModel* queue READ queue CONSTANT)
     Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
@@ -41,7 +41,7 @@ public:
     // The first day of the month on view.
     QDate view() const;
     // The approved items of the month on view.
-    std::vector<Item> inMonth() const;
+    PlanStore::ItemRefs inMonth() const;
     QString summary() const;
     // The grid from the Monday on or before the first of the month: 4, 5 or 6 rows.
     std::vector<Week> weeks() const;
@@ -49,6 +49,13 @@ public:
     int rowCount() const { return static_cast<int>(weeks().size()); }
     // Where the picked day sits in the grid; -1 when the grid does not show it.
     int selectedIndex() const;
+
+    // The same, as the last change composed them for the screen.
+    QString shownMonthTitle() const { return _shown.monthTitle; }
+    QString shownSummary() const { return _shown.summary; }
+    QString shownSelected() const { return _shown.selected; }
+    int shownRowCount() const { return _shown.rowCount; }
+    int shownSelectedIndex() const { return _shown.selectedIndex; }
 
     RowsModel* cells() { return &_cells; }
     RowsModel* queue() { return &_queue; }
@@ -74,6 +81,14 @@ Q_SIGNALS:
     void changed();
 
 private:
+    struct Shown {
+        QString monthTitle;
+        QString summary;
+        QString selected;
+        int rowCount = 0;
+        int selectedIndex = -1;
+    };
+
     void _rebuild();
 
     PlanStore& _plan;
@@ -86,5 +101,6 @@ private:
     RowsModel _cells;
     RowsModel _queue;
     QStringList _loggedQueue;
+    Shown _shown;
     ShownRebuild _view{[this] { _rebuild(); }};
 };

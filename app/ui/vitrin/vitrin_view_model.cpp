@@ -1,9 +1,9 @@
 #include "vitrin_view_model.h"
 
 #include "contract/domain/turkey_time.h"
+#include "ui/core/icons.h"
 #include "ui/core/plan_item.h"
 #include "util/detached.h"
-#include "ui/core/icons.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -83,7 +83,7 @@ int VitrinFilters::active() const {
 
 VitrinViewModel::VitrinViewModel(PlanStore& plan)
     : _plan(plan)
-    , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}) {
+    , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}, {"itemId"}) {
     connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
     connect(&_plan, &PlanStore::workspaceReset, this, &VitrinViewModel::reset);
     _rebuild();
@@ -238,7 +238,7 @@ int VitrinViewModel::active() const {
 
 std::vector<const Item*> VitrinViewModel::_pool() const {
     if (_shelf != u"library")
-        return _plan.templateRefs(_targetDay);
+        return _plan.templates(_targetDay);
     const std::vector<Item>& library = _plan.libraryItems();
     std::vector<const Item*> pool;
     pool.reserve(library.size());
@@ -251,8 +251,8 @@ bool VitrinViewModel::_quietDay() const {
     if (!_targetDay)
         return false;
     const auto specials = _plan.specialOn(*_targetDay);
-    return std::any_of(specials.begin(), specials.end(), [](const SpecialDay& special) {
-        return special.tone == SpecialDayTone::respectfulNoSales;
+    return std::any_of(specials.begin(), specials.end(), [](const SpecialDay* special) {
+        return special->tone == SpecialDayTone::respectfulNoSales;
     });
 }
 
@@ -347,7 +347,7 @@ std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const 
                 context.platformOf.try_emplace(format.key, platform.id);
         }
     }
-    // Read in place: only the ideas kept are copied.
+    // Read in place: nothing is copied.
     const std::vector<const Item*> pool = _pool();
     std::vector<Ranked> ranked;
     ranked.reserve(pool.size());
@@ -357,19 +357,14 @@ std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const 
     }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [&](const Ranked& a, const Ranked& b) { return _order(a, b, filters) < 0; });
-    std::vector<Item> kept;
+    std::vector<Idea> ideas;
     QSet<QString> titles;
     for (const Ranked& entry : ranked) {
         if (titles.contains(entry.title))
             continue;
         titles.insert(entry.title);
-        kept.push_back(*entry.item);
+        ideas.push_back(Idea{*entry.item, _plan.versionsOf(*entry.item)});
     }
-    std::vector<std::vector<Item>> versions = _plan.versionsOfEach(kept);
-    std::vector<Idea> ideas;
-    ideas.reserve(kept.size());
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        ideas.push_back(Idea{std::move(kept[i]), std::move(versions[i])});
     return ideas;
 }
 
@@ -531,13 +526,13 @@ QString VitrinViewModel::marker(const Item& item) const {
 
 QString VitrinViewModel::tileLabel(const Idea& idea) const {
     QStringList versions;
-    for (const Item& version : idea.versions) {
-        if (const auto format = _plan.formatOf(version))
+    for (const Item* version : idea.versions) {
+        if (const auto format = _plan.formatOf(*version))
             versions << format->platformName + u' ' + format->longLabel;
     }
     return qs(idea.item.title) + QStringLiteral(", ") + statusText(idea.item) + QStringLiteral(". ") +
-           PlanStore::typeWord(idea.item.type) + QStringLiteral(". ") +
-           versions.join(QStringLiteral(", ")) + QStringLiteral(". Ayrıntıları aç");
+           PlanStore::typeWord(idea.item.type) + QStringLiteral(". ") + versions.join(QStringLiteral(", ")) +
+           QStringLiteral(". Ayrıntıları aç");
 }
 
 QString VitrinViewModel::formatWords(const Idea& idea) const {

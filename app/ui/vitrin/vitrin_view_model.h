@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -44,10 +45,11 @@ struct FilterGroup {
     bool operator==(const FilterGroup&) const = default;
 };
 
-// One piece of content on a shelf, with the other formats of the same content.
+// One piece of content on a shelf, with the other formats of the same content. Both are the plan
+// store's own items, read in place: an idea holds until the plan changes.
 struct Idea {
-    Item item;
-    std::vector<Item> versions;
+    const Item& item;
+    std::span<const Item* const> versions;
 };
 
 // The showcase: two shelves (ready content and the user's library), a type tab, each shelf's

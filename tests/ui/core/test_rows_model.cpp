@@ -1,8 +1,10 @@
 // A new set of rows tells views only what changed: each run of changed rows once, and a longer or
-// shorter list as an insertion or removal at its end.
+// shorter list as an insertion or removal at its end. Rows with a key are inserted, removed and
+// moved where that happens.
 
 #include "ui/core/rows_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +23,15 @@ QString lettersOf(const RowsModel& model) {
     for (int row = 0; row < model.rowCount(); ++row)
         letters += model.value(row, "name").toString();
     return letters;
+}
+
+// Keyed rows from letters: the key is the letter in lower case, the name the letter itself, so "aBc"
+// has the rows of "abc" with the second one's name changed.
+std::vector<RowsModel::Row> keyedRowsOf(const QString& letters) {
+    std::vector<RowsModel::Row> rows;
+    for (const QChar letter : letters)
+        rows.push_back({QString(letter.toLower()), QString(letter)});
+    return rows;
 }
 
 } // namespace
@@ -82,6 +93,72 @@ private Q_SLOTS:
         QCOMPARE(seenChanged, changed);
         QCOMPARE(seenInserted, inserted);
         QCOMPARE(seenRemoved, removed);
+    }
+
+    void keyedRowsChangeWhereTheyChange_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("told"); // every notification, in order
+        QTest::newRow("the same rows") << "abcd"
+                                       << "abcd" << QStringList();
+        QTest::newRow("insert in the middle") << "abcd"
+                                              << "abXcd" << QStringList{"insert 2-2"};
+        QTest::newRow("insert a run") << "abcd"
+                                      << "aXYbcd" << QStringList{"insert 1-2"};
+        QTest::newRow("remove in the middle") << "abcde"
+                                              << "abde" << QStringList{"remove 2-2"};
+        QTest::newRow("remove two places") << "abcdef"
+                                           << "acdf" << QStringList{"remove 4-4", "remove 1-1"};
+        QTest::newRow("move up") << "abcde"
+                                 << "adbce" << QStringList{"move 3-3 to 1"};
+        QTest::newRow("move down") << "abcde"
+                                   << "acdbe" << QStringList{"move 1-1 to 4"};
+        QTest::newRow("move to the top") << "abcd"
+                                         << "dabc" << QStringList{"move 3-3 to 0"};
+        QTest::newRow("changed in place") << "abcd"
+                                          << "aBcD" << QStringList{"change 1-1", "change 3-3"};
+        QTest::newRow("remove, insert and change")
+            << "abcdef"
+            << "bcXDef" << QStringList{"remove 0-0", "insert 2-2", "change 3-3"};
+        QTest::newRow("all new") << "ab"
+                                 << "xy" << QStringList{"remove 0-1", "insert 0-1"};
+    }
+
+    void keyedRowsChangeWhereTheyChange() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, told);
+        RowsModel model({"key", "name"}, {"key"});
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRows(keyedRowsOf(before));
+        QStringList seen;
+        const auto span = [](int first, int last) {
+            return QString::number(first) + u'-' + QString::number(last);
+        };
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex& first, const QModelIndex& last) {
+                    seen << "change " + span(first.row(), last.row());
+                });
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int first, int last) { seen << "insert " + span(first, last); });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [&](const QModelIndex&, int first, int last) { seen << "remove " + span(first, last); });
+        connect(&model, &QAbstractItemModel::rowsMoved, this,
+                [&](const QModelIndex&, int first, int last, const QModelIndex&, int to) {
+                    seen << "move " + span(first, last) + " to " + QString::number(to);
+                });
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+
+        model.setRows(keyedRowsOf(after));
+
+        QString names;
+        for (int row = 0; row < model.rowCount(); ++row)
+            names += model.data(model.index(row), Qt::UserRole + 1).toString();
+        QCOMPARE(names, after);
+        QCOMPARE(seen, told);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(layout.count(), 0);
     }
 };
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
         wait(_s->plan.open(cafe()));
         _s->plan.toast().set(std::nullopt);
         _vm = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
-                                                 QStringLiteral("com.quorvanel.social"));
+                                               QStringLiteral("com.quorvanel.social"));
         _stages.clear();
         connect(_vm.get(), &ConnectionFlow::changed, this, [this] {
             if (_stages.isEmpty() || _stages.back() != stageName(_vm->stage()))
@@ -302,8 +302,8 @@ private Q_SLOTS:
         wait(_vm->finish(instagram(), _vm->options().at(1)));
         QCOMPARE(_stages, QStringList({"connecting", "idle"}));
         QCOMPARE(toastText(), QStringLiteral("Instagram bağlandı: @kahveduragi.kadikoy."));
-        QCOMPARE(_s->plan.instagram().value_or(ConnectionCard{}).account.value_or(""),
-                 std::string("@kahveduragi.kadikoy"));
+        QVERIFY(_s->plan.instagram());
+        QCOMPARE(_s->plan.instagram()->account.value_or(""), std::string("@kahveduragi.kadikoy"));
         const auto sent = _s->service.requestsTo("/connections/instagram", "");
         QCOMPARE(sent.back().header("x-connection-pending"), QByteArray("tok"));
         QVERIFY(!_s->connections.pending);
@@ -403,4 +403,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestConnectionFlow)
-#include "test_connection_flow.moc"
+#include "test_connections.moc"

@@ -10,11 +10,16 @@
 
 namespace {
 
-// Monday 2 March 2026, 10:00 in Turkey; tests move it on by hand.
+// Monday 2 March 2026, 10:00 in Turkey; tests move it on by hand. It counts its reads: every
+// derivation of the card's slot reads it.
 struct Clock {
     std::shared_ptr<QDateTime> now = std::make_shared<QDateTime>(QDate(2026, 3, 2), QTime(7, 0), Qt::UTC);
+    std::shared_ptr<int> reads = std::make_shared<int>(0);
     TurkeyClock turkey() const {
-        return TurkeyClock([now = now] { return *now; });
+        return TurkeyClock([now = now, reads = reads] {
+            ++*reads;
+            return *now;
+        });
     }
 };
 
@@ -71,10 +76,10 @@ SpecialDay remembrance(std::string day) {
     return special;
 }
 
-QStringList idsOf(const std::vector<Item>& items) {
+QStringList idsOf(const PlanStore::ItemRefs& items) {
     QStringList ids;
-    for (const Item& item : items)
-        ids << QString::fromStdString(item.id);
+    for (const Item* item : items)
+        ids << QString::fromStdString(item->id);
     return ids;
 }
 
@@ -341,6 +346,10 @@ private Q_SLOTS:
         wait(_home->approveHere());
         QCOMPARE(_home->countdown(), 15);
         QCOMPARE(_home->slot()->kind, QStringLiteral("post"));
+        // Every read of the card's item hands out the one record composed at the change.
+        const PlanItem first = _home->property("cardItem").value<PlanItem>();
+        QCOMPARE(first.id(), QStringLiteral("a"));
+        QCOMPARE(&_home->property("cardItem").value<PlanItem>().item(), &first.item());
 
         QSignalSpy whole(_home.get(), &HomeViewModel::changed);
         QSignalSpy seconds(_home.get(), &HomeViewModel::countdownChanged);
@@ -350,8 +359,12 @@ private Q_SLOTS:
                 _home->setAsking(true);
             if (tick == askAfter + askFor)
                 _home->setAsking(false);
+            const int reads = *_clock.reads;
             _ticker->advance(1000);
             seen << _home->countdown();
+            // A tick and the read of its seconds derive nothing again: not even the clock is read.
+            if (seen.last() > 0)
+                QCOMPARE(*_clock.reads, reads);
         }
         QCOMPARE(seen, counts);
         QVERIFY(!_ticker->isActive());

@@ -470,8 +470,8 @@ private Q_SLOTS:
         wait(_s->plan.open(cafe()));
         Item card = item("card", QStringLiteral("2026-03-03"));
         card.formatKey = "w-card";
-        QCOMPARE(_vitrin->formatWords(Idea{card, std::vector<Item>(static_cast<size_t>(versions), card)}),
-                 expected);
+        const std::vector<const Item*> sameCard(static_cast<size_t>(versions), &card);
+        QCOMPARE(_vitrin->formatWords(Idea{card, sameCard}), expected);
     }
 
     void tileTexts() {
