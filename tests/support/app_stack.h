@@ -10,25 +10,32 @@ struct StackLinks {
     DeepLinks incoming;
 };
 
-struct AppStack : StackPlatform, StackLinks, AppCore {
-    explicit AppStack(Timings timing = StackTiming())
-        : AppCore(platform(), incoming, loopbackSettings(), timing) {}
-    using StackPlatform::browser;
-    using StackPlatform::store;
+template <class Service> struct AppStackOn : StackPlatformOn<Service>, StackLinks, AppCore {
+    explicit AppStackOn(Timings timing = StackTiming(), const TurkeyClock& serviceClock = TurkeyClock())
+        : StackPlatformOn<Service>(serviceClock)
+        , AppCore(this->platform(), incoming, this->loopbackSettings(), timing) {}
+    using StackPlatformOn<Service>::browser;
+    using StackPlatformOn<Service>::store;
 
     // A render job still running would resume into a stack that is gone, so it ends first.
-    ~AppStack() {
+    ~AppStackOn() {
         const QDeadlineTimer deadline(std::chrono::seconds(10));
         while (render.isPumping() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     }
-    AppStack(const AppStack&) = delete;
-    AppStack& operator=(const AppStack&) = delete;
+    AppStackOn(const AppStackOn&) = delete;
+    AppStackOn& operator=(const AppStackOn&) = delete;
 
     // Stores a session and restores it, as a start with a signed-in user does.
     void signIn() {
+        if constexpr (std::is_same_v<Service, InProcessService>)
+            this->service.admit();
         store.values[QStringLiteral("auth.access")] = QStringLiteral("a");
         store.values[QStringLiteral("auth.refresh")] = QStringLiteral("r");
         wait(auth.restore());
     }
 };
+
+using AppStack = AppStackOn<PlanService>;
+// Over the demo service's own rules, run in-process.
+using DemoAppStack = AppStackOn<InProcessService>;

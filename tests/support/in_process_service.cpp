@@ -63,6 +63,12 @@ Item& InProcessService::item(const std::string& id) {
     return *found;
 }
 
+void InProcessService::useTestCatalog() {
+    world.catalog.platforms = {instagramPlatform()};
+    world.catalog.cafeWindows = cafeTimes().windows;
+    world.catalog.specialDays.clear();
+}
+
 void InProcessService::seedPlan(int count) {
     const QDate today = QDate::fromString(world.clock.today(), Qt::ISODate);
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};

@@ -33,6 +33,9 @@ public:
     // decides.
     void put(std::vector<Item> items);
     Item& item(const std::string& id);
+    // The catalogs the planning tests are written against: instagram with the formats of
+    // `instagramPlatform`, the café's windows of `cafeTimes` and no special days.
+    void useTestCatalog();
     // A large plan for benchmarks: `count` items over the sixty days around the clock's day, posts,
     // reels and stories in turn, every fifth approved; pages of a thousand, as a busy service sends.
     void seedPlan(int count);

@@ -5,6 +5,7 @@
 
 #include "app.h"
 #include "fake_browser.h"
+#include "in_process_service.h"
 #include "memory_secure_store.h"
 #include "plan_service.h"
 #include "state/account_boot.h"
@@ -34,11 +35,18 @@ struct StackTiming {
 };
 
 // What the services stand on in a test: a loopback service, a keyring in memory and a browser that
-// records what it is asked to open.
-struct StackPlatform {
+// records what it is asked to open. The service reads `clock`, so it judges times as the test's
+// items expect.
+template <class Service> struct StackPlatformOn {
+    explicit StackPlatformOn(const TurkeyClock& clock = TurkeyClock())
+        : service(makeService(server, clock)) {
+        if constexpr (std::is_same_v<Service, InProcessService>)
+            service.useTestCatalog();
+    }
+
     QNetworkAccessManager http;
     LoopbackServer server;
-    PlanService service{server};
+    Service service;
     MemorySecureStore store;
     FakeBrowser browser;
 
@@ -51,24 +59,34 @@ struct StackPlatform {
         settings.clientKind = QStringLiteral("desktop");
         return settings;
     }
+
+private:
+    static Service makeService(LoopbackServer& server, const TurkeyClock& clock) {
+        if constexpr (std::is_constructible_v<Service, LoopbackServer&, TurkeyClock>)
+            return Service(server, clock);
+        else
+            return Service(server);
+    }
 };
 
-// The application's services, as the application builds them, over the test's platform.
-struct ServiceStack : StackPlatform, AppServices {
-    explicit ServiceStack(TurkeyClock clock = TurkeyClock(), Timings timing = StackTiming())
-        : AppServices(platform(), loopbackSettings(), timing, std::move(clock)) {}
-    using StackPlatform::browser;
-    using StackPlatform::store;
+// The application's services, as the application builds them, over the test's platform; the
+// service and the stores read the same clock.
+template <class Service> struct ServiceStackOn : StackPlatformOn<Service>, AppServices {
+    explicit ServiceStackOn(TurkeyClock clock = TurkeyClock(), Timings timing = StackTiming())
+        : StackPlatformOn<Service>(clock)
+        , AppServices(this->platform(), this->loopbackSettings(), timing, std::move(clock)) {}
+    using StackPlatformOn<Service>::browser;
+    using StackPlatformOn<Service>::store;
 
     // A render job still running would resume into a stack that is gone, so it ends first (its
     // polls are bounded by the stack's media time-out).
-    ~ServiceStack() {
+    ~ServiceStackOn() {
         const QDeadlineTimer deadline(std::chrono::seconds(10));
         while (render.isPumping() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     }
-    ServiceStack(const ServiceStack&) = delete;
-    ServiceStack& operator=(const ServiceStack&) = delete;
+    ServiceStackOn(const ServiceStackOn&) = delete;
+    ServiceStackOn& operator=(const ServiceStackOn&) = delete;
 
     // The account boot, for tests of it: once made, it follows every sign-in.
     AccountBoot& followAccount() {
@@ -78,6 +96,8 @@ struct ServiceStack : StackPlatform, AppServices {
 
     // Stores a session and restores it, as a start with a signed-in user does.
     void signIn() {
+        if constexpr (std::is_same_v<Service, InProcessService>)
+            this->service.admit();
         store.values[QStringLiteral("auth.access")] = QStringLiteral("a");
         store.values[QStringLiteral("auth.refresh")] = QStringLiteral("r");
         wait(auth.restore());
@@ -85,3 +105,8 @@ struct ServiceStack : StackPlatform, AppServices {
 
     std::unique_ptr<AccountBoot> app;
 };
+
+using StackPlatform = StackPlatformOn<PlanService>;
+using ServiceStack = ServiceStackOn<PlanService>;
+// Over the demo service's own rules, run in-process.
+using DemoServiceStack = ServiceStackOn<InProcessService>;

@@ -35,7 +35,7 @@ QString monthOf(QDate date) {
 class TestTakvimViewModel : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<DemoServiceStack> _s;
     std::unique_ptr<TakvimViewModel> _takvim;
 
     void open() {
@@ -45,7 +45,7 @@ class TestTakvimViewModel : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<ServiceStack>(mondayMorning());
+        _s = std::make_unique<DemoServiceStack>(mondayMorning());
         _s->signIn();
         _takvim = std::make_unique<TakvimViewModel>(_s->plan);
     }
@@ -147,13 +147,12 @@ private Q_SLOTS:
         QFETCH(QString, summary);
         Item removed = approved("removed", ItemType::post, "2026-03-10", "12:00");
         removed.removedAt = "2026-03-01T10:00:00Z";
-        _s->service.lists["plan"] = {approved("a", ItemType::post, "2026-03-02", "12:00"),
-                                     approved("b", ItemType::post, "2026-03-31", "19:00"),
-                                     approved("c", ItemType::reel, "2026-03-05", "19:00"),
-                                     approved("d", ItemType::story, "2026-03-20", "12:00"),
-                                     approved("e", ItemType::reel, "2026-04-01", "12:00"),
-                                     makeItem("waiting", ItemType::post, "2026-03-03", "12:00"),
-                                     removed};
+        _s->service.put({approved("a", ItemType::post, "2026-03-02", "12:00"),
+                         approved("b", ItemType::post, "2026-03-31", "19:00"),
+                         approved("c", ItemType::reel, "2026-03-05", "19:00"),
+                         approved("d", ItemType::story, "2026-03-20", "12:00"),
+                         approved("e", ItemType::reel, "2026-04-01", "12:00"),
+                         makeItem("waiting", ItemType::post, "2026-03-03", "12:00"), removed});
         open();
         _takvim->shift(shift);
         QCOMPARE(_takvim->summary(), summary);
@@ -201,13 +200,13 @@ private Q_SLOTS:
             item.title = std::move(title);
             return item;
         };
-        _s->service.lists["plan"] = {titled(approved("m", ItemType::post, "2026-03-03", "09:00"), "Sabah"),
-                                     titled(makeItem("n", ItemType::reel, "2026-03-03", "12:00"), "Öğle!"),
-                                     titled(approved("e", ItemType::story, "2026-03-03", "19:00"), "Akşam"),
-                                     titled(approved("l", ItemType::post, "2026-03-04", "12:00"), "Kilitli"),
-                                     titled(approved("t", ItemType::reel, "2026-03-05", "19:00"), "Kahve")};
-        _s->service.lockedDays = {"2026-03-04"};
-        _s->service.specialDays = {womensDay()};
+        _s->service.put({titled(approved("m", ItemType::post, "2026-03-03", "09:00"), "Sabah"),
+                         titled(makeItem("n", ItemType::reel, "2026-03-03", "12:00"), "Öğle!"),
+                         titled(approved("e", ItemType::story, "2026-03-03", "19:00"), "Akşam"),
+                         titled(approved("l", ItemType::post, "2026-03-04", "12:00"), "Kilitli"),
+                         titled(approved("t", ItemType::reel, "2026-03-05", "19:00"), "Kahve")});
+        _s->service.world.plan.lockedDays = {"2026-03-04"};
+        _s->service.world.catalog.specialDays = {womensDay()};
         open();
 
         const TakvimCell cell = _takvim->cellOf(day);
@@ -232,7 +231,7 @@ private Q_SLOTS:
     }
 
     void shareQueueWithNothingApproved() {
-        _s->service.lists["plan"] = {makeItem("waiting", ItemType::post, "2026-03-03", "12:00")};
+        _s->service.put({makeItem("waiting", ItemType::post, "2026-03-03", "12:00")});
         open();
         const RowsModel& queue = *_takvim->queue();
         QCOMPARE(queue.rowCount(), 2);
@@ -245,11 +244,11 @@ private Q_SLOTS:
     }
 
     void shareQueueSections() {
-        _s->service.lists["plan"] = {approved("late", ItemType::post, "2026-03-07", "19:00"),
-                                     approved("early", ItemType::story, "2026-03-07", "12:00"),
-                                     approved("today", ItemType::post, "2026-03-02", "12:00"),
-                                     approved("last", ItemType::reel, "2026-03-15", "12:00"),
-                                     approved("beyond", ItemType::reel, "2026-03-16", "12:00")};
+        _s->service.put({approved("late", ItemType::post, "2026-03-07", "19:00"),
+                         approved("early", ItemType::story, "2026-03-07", "12:00"),
+                         approved("today", ItemType::post, "2026-03-02", "12:00"),
+                         approved("last", ItemType::reel, "2026-03-15", "12:00"),
+                         approved("beyond", ItemType::reel, "2026-03-16", "12:00")});
         open();
         const RowsModel& queue = *_takvim->queue();
         QStringList rows;
@@ -269,14 +268,14 @@ private Q_SLOTS:
                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester queue(_takvim->queue(),
                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
-        _s->service.lists["plan"] = {approved("a", ItemType::post, "2026-03-05", "12:00")};
+        _s->service.put({approved("a", ItemType::post, "2026-03-05", "12:00")});
         open();
         QSignalSpy changedCells(_takvim->cells(), &QAbstractItemModel::dataChanged);
         _takvim->pick(QStringLiteral("2026-03-10"));
         QCOMPARE(changedCells.size(), 2); // the selection left today and reached the 10th
         for (int n : {1, 10, -11, 1})
             _takvim->shift(n);
-        _s->service.lists["plan"].clear();
+        _s->service.world.plan.items.clear();
         wait(_s->plan.refresh());
         QCOMPARE(_takvim->queue()->rowCount(), 2);
     }
