@@ -11,25 +11,23 @@
 class TestShownRebuild : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<DemoServiceStack> _s;
     std::unique_ptr<ConnectionFlow> _flow;
     std::unique_ptr<PlanningScreens> _planning;
     int _added = 0;
 
-    // A new item for each tab to draw: approved on the plan this evening, on the social preview
-    // and on the showcase shelf.
+    // A new item for each tab to draw: a reel approved on the plan this evening (so on the social
+    // preview too), and an idea of the same name on the showcase shelf.
     void addItems() {
         const std::string id = "c" + std::to_string(++_added);
-        Item planned = makeItem(id, ItemType::post, "2026-03-02", "18:00");
+        Item planned = makeItem(id, ItemType::reel, "2026-03-02", "18:00");
         planned.done = true;
-        _s->service.lists["plan"].push_back(planned);
-        _s->service.lists["sosyal"].push_back(planned);
         Item idea = makeItem(id, ItemType::post, "2026-03-04", "12:00");
         idea.shelf = ItemShelf::vitrin;
         idea.baseShelf = ItemBaseShelf::vitrin;
         idea.onPlan = false;
         idea.title = "Fikir " + id;
-        _s->service.lists["vitrin"].push_back(idea);
+        _s->service.put({planned, idea});
         wait(_s->plan.refresh());
     }
 
@@ -53,13 +51,14 @@ class TestShownRebuild : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<ServiceStack>(mondayMorning());
+        _s = std::make_unique<DemoServiceStack>(mondayMorning());
         _s->signIn();
         _flow = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
                                                  QStringLiteral("com.quorvanel.social"));
         _planning = std::make_unique<PlanningScreens>(
             _s->plan, *_flow,
             PlanningScreens::Actions{.openWeb = [](QString) -> QCoro::Task<> { co_return; }});
+        _planning->sosyal()->setType(QStringLiteral("reel")); // the social preview lists reels and stories
         _added = 0;
         wait(_s->plan.open(cafe()));
         QCOMPARE(_s->plan.phase(), LoadPhase::ready);
