@@ -69,6 +69,15 @@ void InProcessService::useTestCatalog() {
     world.catalog.specialDays.clear();
 }
 
+void InProcessService::connect(const QString& provider) {
+    auto& connections = world.connections;
+    const auto outcome = connections.decide(connections.authorize(provider), true);
+    if (!outcome.pending.isEmpty()) {
+        const QByteArray pending = outcome.pending.toUtf8();
+        connections.connect(provider, pending, connections.options(provider, pending).front().id);
+    }
+}
+
 void InProcessService::seedPlan(int count) {
     const QDate today = QDate::fromString(world.clock.today(), Qt::ISODate);
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};

@@ -36,6 +36,8 @@ public:
     // The catalogs the planning tests are written against: instagram with the formats of
     // `instagramPlatform`, the café's windows of `cafeTimes` and no special days.
     void useTestCatalog();
+    // Connects the workspace to `provider` through its consent round trip, with its first account.
+    void connect(const QString& provider);
     // A large plan for benchmarks: `count` items over the sixty days around the clock's day, posts,
     // reels and stories in turn, every fifth approved; pages of a thousand, as a busy service sends.
     void seedPlan(int count);

@@ -60,12 +60,19 @@ SpecialDay womensDay() {
     return day;
 }
 
+// Items of the user's own library.
+std::vector<Item> ownDrafts(std::vector<Item> items) {
+    for (Item& item : items)
+        item.inLibrary = true;
+    return items;
+}
+
 } // namespace
 
 class TestSheetModels : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<DemoServiceStack> _s;
 
     std::unique_ptr<DetailSheetModel> detailOf(const QString& id) {
         auto model = std::make_unique<DetailSheetModel>();
@@ -82,35 +89,36 @@ class TestSheetModels : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<ServiceStack>(mondayMorning());
+        _s = std::make_unique<DemoServiceStack>(mondayMorning());
         _s->signIn();
         // Posts and stories only: a reel never finds a free time.
-        _s->service.times.windows = {{TimeWindowDayKind::weekday, "12:00", "13:00", TimeWindowBest::post},
-                                     {TimeWindowDayKind::weekday, "12:00", "13:00", TimeWindowBest::story},
-                                     {TimeWindowDayKind::weekday, "19:00", "21:00", TimeWindowBest::post}};
-        _s->service.platforms = {instagramWithAppFormat(), soonPlatform()};
-        _s->service.lists["plan"] = {
-            approved("approved", "2026-03-03", "12:00"),
-            with(approved("soonApproved", "2026-03-03", "12:00"), [](Item& i) { i.formatKey = "tt-video"; }),
-            with(makeItem("soon", ItemType::reel, "2026-03-05", "19:00"),
-                 [](Item& i) { i.formatKey = "tt-video"; }),
-            makeItem("waiting", ItemType::post, "2026-03-04", "19:00"),
-            makeItem("idea", ItemType::post, "2026-03-04", "12:00", ItemStatus::idea),
-            with(makeItem("past", ItemType::post, "2026-03-01", "12:00"),
-                 [](Item& i) { i.title = "Sabah"; })};
-        _s->service.lists["library"] = {
-            with(makeItem("unknownFormat", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
-                 [](Item& i) { i.formatKey = "gone"; }),
-            with(makeItem("appOnly", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
-                 [](Item& i) { i.formatKey = "ig-app"; }),
-            makeItem("reelDraft", ItemType::reel, std::nullopt, std::nullopt, ItemStatus::draft),
-            makeItem("draft", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
-            with(makeItem("pastVersion", ItemType::story, std::nullopt, std::nullopt, ItemStatus::draft),
-                 [](Item& i) { i.title = "SABAH"; })};
-        _s->service.lists["vitrin"] = {
-            with(makeItem("showcase", ItemType::post), [](Item& i) { i.shelf = ItemShelf::vitrin; })};
-        _s->service.lockedDays = {"2026-03-06"};
-        _s->service.specialDays = {womensDay()};
+        _s->service.world.catalog.cafeWindows = {
+            {TimeWindowDayKind::weekday, "12:00", "13:00", TimeWindowBest::post},
+            {TimeWindowDayKind::weekday, "12:00", "13:00", TimeWindowBest::story},
+            {TimeWindowDayKind::weekday, "19:00", "21:00", TimeWindowBest::post}};
+        _s->service.world.catalog.platforms = {instagramWithAppFormat(), soonPlatform()};
+        _s->service.put(
+            {approved("approved", "2026-03-03", "12:00"),
+             with(approved("soonApproved", "2026-03-03", "12:00"), [](Item& i) { i.formatKey = "tt-video"; }),
+             with(makeItem("soon", ItemType::reel, "2026-03-05", "19:00"),
+                  [](Item& i) { i.formatKey = "tt-video"; }),
+             makeItem("waiting", ItemType::post, "2026-03-04", "19:00"),
+             makeItem("idea", ItemType::post, "2026-03-04", "12:00", ItemStatus::idea),
+             with(makeItem("past", ItemType::post, "2026-03-01", "12:00"),
+                  [](Item& i) { i.title = "Sabah"; })});
+        _s->service.put(ownDrafts(
+            {with(makeItem("unknownFormat", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
+                  [](Item& i) { i.formatKey = "gone"; }),
+             with(makeItem("appOnly", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
+                  [](Item& i) { i.formatKey = "ig-app"; }),
+             makeItem("reelDraft", ItemType::reel, std::nullopt, std::nullopt, ItemStatus::draft),
+             makeItem("draft", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
+             with(makeItem("pastVersion", ItemType::story, std::nullopt, std::nullopt, ItemStatus::draft),
+                  [](Item& i) { i.title = "SABAH"; })}));
+        _s->service.put(
+            {with(makeItem("showcase", ItemType::post), [](Item& i) { i.shelf = ItemShelf::vitrin; })});
+        _s->service.world.plan.lockedDays = {"2026-03-06"};
+        _s->service.world.catalog.specialDays = {womensDay()};
         wait(_s->plan.open(cafe()));
         QCOMPARE(_s->plan.phase(), LoadPhase::ready);
     }
@@ -221,13 +229,10 @@ private Q_SLOTS:
     void previewAspect() {
         QFETCH(QString, id);
         QFETCH(double, aspect);
-        auto& library = _s->service.lists["library"];
-        library.push_back(
-            with(makeItem("postOnVideo", ItemType::post), [](Item& i) { i.formatKey = "tt-video"; }));
-        library.push_back(
-            with(makeItem("reelUnknown", ItemType::reel), [](Item& i) { i.formatKey = "gone"; }));
-        library.push_back(
-            with(makeItem("storyOnPost", ItemType::story), [](Item& i) { i.formatKey = "ig-post"; }));
+        _s->service.put(ownDrafts(
+            {with(makeItem("postOnVideo", ItemType::post), [](Item& i) { i.formatKey = "tt-video"; }),
+             with(makeItem("reelUnknown", ItemType::reel), [](Item& i) { i.formatKey = "gone"; }),
+             with(makeItem("storyOnPost", ItemType::story), [](Item& i) { i.formatKey = "ig-post"; })}));
         wait(_s->plan.refresh());
         const auto model = detailOf(id);
         QVERIFY(model->found());

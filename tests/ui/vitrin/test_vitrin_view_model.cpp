@@ -33,6 +33,7 @@ Item item(const char* id, const QString& date = {}, ItemType type = ItemType::po
     Item made =
         makeItem(id, type, stored(date), date.isEmpty() ? std::nullopt : std::optional<std::string>("12:00"));
     made.done = done;
+    made.inLibrary = true;
     return made;
 }
 
@@ -86,12 +87,12 @@ QStringList keysOf(const std::vector<FilterGroup>& groups) {
 class TestVitrinViewModel : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<DemoServiceStack> _s;
     std::unique_ptr<VitrinViewModel> _vitrin;
 
     // Opens the plan with these library items, and shows the library shelf.
     void openLibrary(std::vector<Item> items) {
-        _s->service.lists["library"] = std::move(items);
+        _s->service.put(std::move(items));
         wait(_s->plan.open(cafe()));
         QCOMPARE(_s->plan.phase(), LoadPhase::ready);
         _vitrin->switchShelf();
@@ -100,7 +101,7 @@ class TestVitrinViewModel : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<ServiceStack>(mondayMorning());
+        _s = std::make_unique<DemoServiceStack>(mondayMorning());
         _s->signIn();
         _vitrin = std::make_unique<VitrinViewModel>(_s->plan);
     }
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QFETCH(OptionalText, targetDay);
         QFETCH(OptionalText, targetTime);
         QFETCH(OptionalText, targetType);
-        _s->service.lockedDays = {"2026-03-05"};
+        _s->service.world.plan.lockedDays = {"2026-03-05"};
         wait(_s->plan.open(cafe()));
         // A target from an earlier address never survives a refused one.
         _vitrin->openFor(text("2026-03-04"), text("12:00"), text("post"));
@@ -199,7 +200,7 @@ private Q_SLOTS:
 
     // 18 March asks for a sober post: only memorial content of that very day is offered.
     void quietDay() {
-        _s->service.specialDays = {memorialDay()};
+        _s->service.world.catalog.specialDays = {memorialDay()};
         Item onDay = item("memorialOnDay", QStringLiteral("2026-03-18"));
         onDay.variant = ItemVariant::memorial;
         Item dayAfter = item("memorialAfter", QStringLiteral("2026-03-19"));
@@ -345,8 +346,8 @@ private Q_SLOTS:
     }
 
     void groups() {
-        _s->service.platforms = {instagramPlatform(),
-                                 platformWith("tiktok", "TikTok", {{"tt-video", "TikTok videosu"}})};
+        _s->service.world.catalog.platforms = {
+            instagramPlatform(), platformWith("tiktok", "TikTok", {{"tt-video", "TikTok videosu"}})};
         Item reel = item("reel", QStringLiteral("2026-03-03"), ItemType::reel);
         openLibrary({item("post", QStringLiteral("2026-03-03")), reel, reel});
         QCOMPARE(keysOf(_vitrin->groupsFor(VitrinFilters())),
@@ -466,7 +467,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(int, versions);
         QFETCH(QString, expected);
-        _s->service.platforms = {platformWith("web", "Web", {{"w-card", label.toStdString()}})};
+        _s->service.world.catalog.platforms = {platformWith("web", "Web", {{"w-card", label.toStdString()}})};
         wait(_s->plan.open(cafe()));
         Item card = item("card", QStringLiteral("2026-03-03"));
         card.formatKey = "w-card";
