@@ -21,9 +21,8 @@ QString day(int offset) {
     return QDate(2026, 3, 2).addDays(offset).toString(Qt::ISODate);
 }
 
-void fillPlan(PlanService& service) {
+void fillPlan(InProcessService& service) {
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
-    const char* lists[] = {"plan", "library", "vitrin", "sosyal"};
     for (int i = 0; i < 2000; ++i) {
         Item item = makeItem("i" + std::to_string(i), types[i % 3], day(i % 60 - 10).toStdString(),
                              QStringLiteral("%1:%2")
@@ -33,7 +32,12 @@ void fillPlan(PlanService& service) {
         item.done = i % 5 == 0;
         item.templateKey = "tpl-" + std::to_string(i % 150);
         item.special = i % 7 == 0;
-        service.lists[lists[i % 4]].push_back(item);
+        // A quarter each on the plan, in the library, on the showcase and held back for the feed.
+        item.onPlan = i % 4 == 0;
+        item.inLibrary = i % 4 == 1;
+        if (i % 4 == 2)
+            item.shelf = ItemShelf::vitrin;
+        service.world.plan.items.push_back(std::move(item));
     }
     for (int i = 0; i < 60; ++i) {
         SpecialDay special{};
@@ -44,8 +48,9 @@ void fillPlan(PlanService& service) {
         special.holiday = i % 4 == 0;
         special.allSectors = i % 2 == 0;
         special.sectorIds = {"cafe"};
-        service.specialDays.push_back(special);
+        service.world.catalog.specialDays.push_back(special);
     }
+    service.world.plan.pageSize = 1000;
 }
 
 } // namespace
@@ -54,7 +59,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const int sets = argc > 1 ? std::atoi(argv[1]) : 400;
 
-    ServiceStack stack(mondayMorning(), Timings());
+    DemoServiceStack stack(mondayMorning(), Timings());
     fillPlan(stack.service);
     stack.signIn();
     PlanStore& plan = stack.plan;

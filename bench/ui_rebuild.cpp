@@ -46,21 +46,6 @@ QString day(int offset) {
     return QDate(2026, 3, 2).addDays(offset).toString(Qt::ISODate);
 }
 
-// 2,000 plan items over 60 days around the fixed day, a fifth of them approved.
-void fillPlan(PlanService& service) {
-    const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
-    for (int i = 0; i < 2000; ++i) {
-        Item item = makeItem("i" + std::to_string(i), types[i % 3], day(i % 60 - 10).toStdString(),
-                             QStringLiteral("%1:%2")
-                                 .arg(9 + i % 12, 2, 10, QChar(u'0'))
-                                 .arg(i % 4 * 15, 2, 10, QChar(u'0'))
-                                 .toStdString());
-        item.done = i % 5 == 0;
-        item.title = "Paylaşım " + std::to_string(i);
-        service.lists["plan"].push_back(item);
-    }
-}
-
 struct Figures {
     double notify = 0;
     double shift = 0;
@@ -75,10 +60,12 @@ double median(std::vector<double> values) {
 }
 
 Figures measure(bool full) {
-    ServiceStack stack(mondayMorning(), Timings());
-    PlanService& service = stack.service;
+    DemoServiceStack stack(mondayMorning(), Timings());
+    InProcessService& service = stack.service;
+    service.world.plan.pageSize = 1000;
+    // 2,000 plan items over 60 days around the fixed day, a fifth of them approved.
     if (full)
-        fillPlan(service);
+        service.seedPlan(2000);
     stack.signIn();
     PlanStore& plan = stack.plan;
     Workspace workspace{};
@@ -163,7 +150,7 @@ namespace showcase {
 
 // 2,000 items on the showcase shelf and 2,000 in the library, over 60 days around the fixed day; a
 // tenth of the titles repeat, every seventh item came from a design.
-void fill(PlanService& service) {
+void fill(InProcessService& service) {
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
     const ItemStatus statuses[] = {ItemStatus::draft, ItemStatus::ready, ItemStatus::idea};
     for (int i = 0; i < 2000; ++i) {
@@ -177,15 +164,16 @@ void fill(PlanService& service) {
         vitrin.title = "Hazır fikir " + std::to_string(i % 1800);
         if (i % 7 == 0)
             vitrin.designRef = "canva:" + std::to_string(i);
-        service.lists["vitrin"].push_back(vitrin);
+        service.world.plan.items.push_back(vitrin);
 
         Item own = makeItem("l" + std::to_string(i), types[i % 3], date,
                             date ? std::optional<std::string>("09:30") : std::nullopt, statuses[i % 3]);
         own.done = date && i % 5 == 0;
         own.title = "Taslağım " + std::to_string(i % 1800);
+        own.inLibrary = true;
         if (i % 7 == 0)
             own.designRef = "canva:" + std::to_string(i);
-        service.lists["library"].push_back(own);
+        service.world.plan.items.push_back(own);
     }
 }
 
@@ -218,8 +206,9 @@ void slowestIdeas(const VitrinViewModel& vitrin, Figures& figures) {
 }
 
 Figures measure(bool withDay) {
-    ServiceStack stack(mondayMorning(), Timings());
-    PlanService& service = stack.service;
+    DemoServiceStack stack(mondayMorning(), Timings());
+    InProcessService& service = stack.service;
+    service.world.plan.pageSize = 1000;
     fill(service);
     stack.signIn();
     PlanStore& plan = stack.plan;
@@ -325,15 +314,17 @@ struct HomeFigures {
 // tick's frame is timed from the tick, with its render time, and the signals of everything else the
 // screen draws are counted while the countdowns run.
 HomeFigures measureHome() {
-    ServiceStack stack(mondayMorning(), Timings());
-    PlanService& service = stack.service;
-    fillPlan(service);
+    DemoServiceStack stack(mondayMorning(), Timings());
+    InProcessService& service = stack.service;
+    service.world.plan.pageSize = 1000;
+    service.seedPlan(2000);
     // Ready library items of each type for the card to propose, slot after slot.
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
     for (int i = 0; i < 30; ++i) {
         Item draft = makeItem("d" + std::to_string(i), types[i % 3]);
         draft.title = "Öneri " + std::to_string(i);
-        service.lists["library"].push_back(draft);
+        draft.inLibrary = true;
+        service.world.plan.items.push_back(draft);
     }
     stack.signIn();
     PlanStore& plan = stack.plan;
@@ -490,15 +481,16 @@ struct Figures {
 };
 
 Figures measure() {
-    ServiceStack stack(mondayMorning(), Timings());
-    PlanService& service = stack.service;
+    DemoServiceStack stack(mondayMorning(), Timings());
+    InProcessService& service = stack.service;
+    service.world.plan.pageSize = 1000;
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
     for (int i = 0; i < 2000; ++i) {
         Item item = makeItem("s" + std::to_string(i), types[i % 3],
                              QDate(2026, 3, 2).addDays(i % 30).toString(Qt::ISODate).toStdString(), "12:00");
         item.done = i % 4 == 0;
         item.title = "Paylaşım " + std::to_string(i);
-        service.lists["sosyal"].push_back(item);
+        service.world.plan.items.push_back(item);
     }
     stack.signIn();
     PlanStore& plan = stack.plan;

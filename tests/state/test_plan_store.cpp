@@ -27,7 +27,7 @@ QString toastText(PlanStore& plan) {
 class TestPlanStore : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<DemoServiceStack> _s;
 
     size_t listReads() const { return _s->service.requestsTo("/items", "list=plan").size(); }
 
@@ -36,16 +36,18 @@ class TestPlanStore : public QObject {
         QCOMPARE(_s->plan.phase(), LoadPhase::ready);
     }
 
-private Q_SLOTS:
-    void init() {
-        _s = std::make_unique<ServiceStack>(mondayMorning(), StackTiming{.mediaTimeout = 100ms});
+    // A café whose plan for today holds four items, with the service and the store at `clock`.
+    void start(TurkeyClock clock) {
+        _s = std::make_unique<DemoServiceStack>(std::move(clock), StackTiming{.mediaTimeout = 100ms});
         _s->signIn();
-        _s->service.lists["plan"] = {
-            makeItem("late", ItemType::post, "2026-03-02", "19:00"),
-            makeItem("untimed", ItemType::post, "2026-03-02"),
-            makeItem("idea", ItemType::post, "2026-03-02", "09:00", ItemStatus::idea),
-            makeItem("early", ItemType::story, "2026-03-02", "09:00")};
+        _s->service.put({makeItem("late", ItemType::post, "2026-03-02", "19:00"),
+                         makeItem("untimed", ItemType::post, "2026-03-02"),
+                         makeItem("idea", ItemType::post, "2026-03-02", "09:00", ItemStatus::idea),
+                         makeItem("early", ItemType::story, "2026-03-02", "09:00")});
     }
+
+private Q_SLOTS:
+    void init() { start(mondayMorning()); }
 
     // Approvals start picture jobs that outlive the action; let them end before the next test.
     void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(!_s->render.isPumping(), 5000); }
@@ -81,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(!_s->plan.failure());
 
         // In the background a failure only speaks through the toast.
-        _s->service.lists["plan"].clear();
+        _s->service.world.plan.items.clear();
         _s->service.failNext("/brand", ScriptedAnswer::error(503, "upstream_error"));
         wait(_s->plan.refresh());
         QCOMPARE(_s->plan.phase(), LoadPhase::ready);
@@ -152,7 +154,7 @@ private Q_SLOTS:
         // Monday 12:00 has a post window and a story window; an approved post holds 12:00.
         Item holder = makeItem("holder", ItemType::post, "2026-03-02", "12:00");
         holder.done = true;
-        _s->service.lists["plan"] = {holder};
+        _s->service.world.plan.items = {holder};
         openCafe();
 
         const Item story = makeItem("story", ItemType::story);
@@ -172,8 +174,9 @@ private Q_SLOTS:
     }
 
     void formatsAndPublishing() {
-        _s->service.platforms = {instagramPlatform(false)};
-        _s->service.platforms[0].formats[0].unit = "sayfa";
+        auto& platforms = _s->service.world.catalog.platforms;
+        platforms = {instagramPlatform(false)};
+        platforms[0].formats[0].unit = "sayfa";
         openCafe();
         Item carousel = makeItem("c", ItemType::post);
         carousel.pageCount = 5;
@@ -197,7 +200,12 @@ private Q_SLOTS:
         Item sooner = makeItem("t3-early", ItemType::post, "2026-03-05", "18:00");
         sooner.templateKey = "bayram";
         const Item loose = makeItem("loose");
-        _s->service.lists["vitrin"] = {pastSpecial, pastPlain, soon, loose, sooner};
+        std::vector<Item> shelf{pastSpecial, pastPlain, soon, loose, sooner};
+        for (Item& idea : shelf) {
+            idea.shelf = ItemShelf::vitrin;
+            idea.onPlan = false;
+        }
+        _s->service.put(shelf);
         openCafe();
         QCOMPARE(ids(_s->plan.templates()), QStringList({"t2-past", "t3-early", "loose"}));
     }
@@ -212,8 +220,9 @@ private Q_SLOTS:
         otherShelf.shelf = ItemShelf::vitrin;
         Item wrongI = makeItem("d");
         wrongI.title = "YAZ INDIRIMI"; // dotless: yaz ındırımı
-        _s->service.lists["library"] = {summer, shouting, wrongI};
-        _s->service.lists["vitrin"] = {otherShelf};
+        for (Item* own : {&summer, &shouting, &wrongI})
+            own->inLibrary = true;
+        _s->service.put({summer, shouting, wrongI, otherShelf});
         openCafe();
         QCOMPARE(ids(_s->plan.versionsOf(summer)), QStringList({"a", "b"}));
     }
@@ -287,10 +296,12 @@ private Q_SLOTS:
         auto answer = _s->plan.approve(item);
         Workspace other = cafe();
         other.id = "w2";
-        if (signOut)
+        if (signOut) {
             _s->plan.clear();
-        else
+        } else {
+            _s->service.world.account.workspace.id = other.id; // the service now serves the other one
             wait(_s->plan.open(other));
+        }
         const size_t reads = listReads();
         wait(std::move(answer));
         QVERIFY(!_s->plan.toast().value());
@@ -300,11 +311,8 @@ private Q_SLOTS:
     }
 
     void connectedAccountsShareWhenTheTimeComes() {
-        ConnectionCard card{};
-        card.provider = ConnectionCardProvider::instagram;
-        card.availability = ConnectionCardAvailability::available;
-        card.connectionId = "c1";
-        _s->service.cards = {card};
+        start(TurkeyClock([] { return QDateTime(QDate(2026, 3, 2), QTime(5, 0), Qt::UTC); })); // 08:00
+        _s->service.connect(QStringLiteral("instagram"));
         openCafe();
         QVERIFY(_s->plan.instagram());
         wait(_s->plan.approve(*_s->plan.byId(QStringLiteral("early"))));
@@ -334,7 +342,7 @@ private Q_SLOTS:
     }
 
     void approveNextWithoutAFreeSlot() {
-        _s->service.times.windows.clear();
+        _s->service.world.catalog.cafeWindows.clear();
         openCafe();
         Item approved = *_s->plan.byId(QStringLiteral("late"));
         approved.done = true;

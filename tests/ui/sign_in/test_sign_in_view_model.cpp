@@ -8,17 +8,15 @@ using namespace std::chrono_literals;
 class TestSignInViewModel : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ServiceStack> _s;
+    std::unique_ptr<DemoServiceStack> _s;
     std::unique_ptr<LegalLinks> _links;
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<ServiceStack>();
+        _s = std::make_unique<DemoServiceStack>();
         _s->followAccount();
-        Me me{};
-        me.userId = "u1";
-        _s->service.me = me;
-        _s->service.documents = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
+        _s->service.world.account.legalDocuments = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
+        _s->service.world.account.consents.clear();
         _links = std::make_unique<LegalLinks>(_s->browser, _s->server.origin());
         wait(_s->auth.restore());
     }
@@ -62,6 +60,7 @@ private Q_SLOTS:
     }
 
     void consentAcceptance() {
+        _s->service.admit();
         _s->store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
         wait(_s->auth.restore());
         QTRY_COMPARE(_s->app->phase(), BootPhase::consent);
@@ -78,12 +77,12 @@ private Q_SLOTS:
 
         // Shown anew (signed out and in again), the notice has no error of the time before.
         wait(_s->auth.signOut());
-        _s->store.values = {{"auth.access", "a"}, {"auth.refresh", "r"}};
+        _s->service.admit(QStringLiteral("a2"), QStringLiteral("r2"));
+        _s->store.values = {{"auth.access", "a2"}, {"auth.refresh", "r2"}};
         wait(_s->auth.restore());
         QTRY_COMPARE(_s->app->phase(), BootPhase::consent);
         QVERIFY(model.errorText().isEmpty());
 
-        _s->service.consents = {{ConsentKind::terms, "t1", "2026-01-01", "2026-03-02T10:00:00Z"}};
         wait(model._accept());
         QVERIFY(model.errorText().isEmpty());
         QVERIFY(_s->app->phase() != BootPhase::consent);
