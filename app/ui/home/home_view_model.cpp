@@ -517,7 +517,6 @@ void HomeViewModel::_composeDay() {
                          locked || done.empty() ? QString() : QString::number(done.size()), day == picked,
                          day == today, label});
     }
-    _days.setRows(std::move(tiles));
     for (const Item* item : _plan.scheduled()) {
         const QString day = qs(item->date.value_or(""));
         thisWeek += today <= day && day <= last;
@@ -561,6 +560,8 @@ void HomeViewModel::_composeDay() {
                         !item->done && _plan.canPublish(*item), _plan.busy().contains(id), label,
                         QVariant::fromValue(PlanItem(*item))});
     }
+    // The lists change last: their listeners read the texts above.
+    _days.setRows(std::move(tiles));
     _dayRows.setRows(std::move(rows));
 }
 

@@ -188,14 +188,20 @@ void SosyalViewModel::rebuild() {
             {qs(item->id), QVariant::fromValue(PlanItem(*item)), when,
              when + QStringLiteral(": ") + _plan.describe(*item) + QStringLiteral(" Ayrıntıları aç")});
     }
+    // Composed before the grid changes: its listeners read it.
+    _compose();
     _tiles.setRows(std::move(rows));
-    _tell();
+    Q_EMIT changed();
 }
 
 void SosyalViewModel::_tell() {
+    _compose();
+    Q_EMIT changed();
+}
+
+void SosyalViewModel::_compose() {
     _state = State{_instagramState(), _connectedLine(), _accountName(), _website(),
                    _plannedLine(),    _types(),         _empty(),       _channels()};
-    Q_EMIT changed();
 }
 
 QVariantMap SosyalViewModel::_empty() const {

@@ -103,6 +103,7 @@ private:
     ItemType _itemType() const;
     // Composes what the screen draws and tells it.
     void _tell();
+    void _compose();
     QString _instagramState() const;
     QString _connectedLine() const;
     QString _accountName() const;

@@ -233,6 +233,8 @@ void TakvimViewModel::_rebuild() {
     // The label is composed only when a view reads it; its place holds a stamp of what it says.
     const QDate month = view();
     const QString picked = selected();
+    // Composed before the lists change: their listeners read it.
+    _shown = Shown{monthTitle(), summary(), picked, static_cast<int>(weeks().size()), selectedIndex()};
     std::vector<RowsModel::Row> cells;
     for (size_t i = 0; i < days.size(); ++i) {
         const TakvimCell cell = takvimCellShown(_plan, days[i], items[i], month, picked);
@@ -258,6 +260,5 @@ void TakvimViewModel::_rebuild() {
     }
     _queue.setRows(std::move(rows));
     logQueue(queuedIds(queue), _loggedQueue);
-    _shown = Shown{monthTitle(), summary(), picked, static_cast<int>(weeks().size()), selectedIndex()};
     Q_EMIT changed();
 }
