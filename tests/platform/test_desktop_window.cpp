@@ -1,5 +1,6 @@
-#include "platform/desktop_setup.h"
 #include "fake_window_control.h"
+#include "platform/desktop_window.h"
+#include "platform/web_runtime.h"
 #include "wait.h"
 
 #include <QGuiApplication>
@@ -14,25 +15,27 @@ private Q_SLOTS:
     void startPreparesShowsAndReadsTheState() {
         FakeWindowControl control;
         control.windowMaximized = true; // a window that comes up maximised
-        const DesktopSetup setup = wait(DesktopSetup::start(control));
+        const auto window = wait(WindowManagerDesktopWindow::start(control));
+        const std::optional<QString> runtimeVersion = wait(detectWebRuntime());
         QCOMPARE(control.calls, QStringList({"prepare", "show"}));
         QCOMPARE(control.prepared.size, QSize(1280, 800));
         QCOMPARE(control.prepared.minimumSize, QSize(960, 640));
         QCOMPARE(control.prepared.title, QStringLiteral("Quorvanel Radari Devid"));
-        QVERIFY(setup.window->maximized());
+        QVERIFY(window->maximized());
         // This machine has Qt WebEngine with its helper process.
-        QVERIFY(setup.runtimeVersion.has_value());
-        QVERIFY(setup.runtimeVersion->contains(u'.'));
+        QVERIFY(runtimeVersion.has_value());
+        QVERIFY(runtimeVersion->contains(u'.'));
     }
 
     // Without the engine's helper process no page can be shown: no runtime, and start-up goes on.
     void missingWebRuntimeIsNone() {
         qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
         FakeWindowControl control;
-        const DesktopSetup setup = wait(DesktopSetup::start(control));
+        const auto window = wait(WindowManagerDesktopWindow::start(control));
+        const std::optional<QString> runtimeVersion = wait(detectWebRuntime());
         qunsetenv("QTWEBENGINEPROCESS_PATH");
-        QVERIFY(setup.window);
-        QCOMPARE(setup.runtimeVersion, std::nullopt);
+        QVERIFY(window);
+        QCOMPARE(runtimeVersion, std::nullopt);
     }
 
     void maximizedFollowsTheWindowsEventsOnly() {

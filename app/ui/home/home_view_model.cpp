@@ -55,9 +55,10 @@ bool isQuiet(const SpecialDay& special) {
 HomeViewModel::HomeViewModel(PlanStore& plan, DisplayTimer* ticker)
     : _plan(plan)
     , _ticker(ticker ? ticker : new QtDisplayTimer(this))
-    , _days({"day", "weekday", "number", "mark", "glyph", "count", "selected", "today", "label"}, {"day"})
-    , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"},
-               {"itemId"}) {
+    // The week's seven tiles and a day's handful of rows keep their places: their delegates stay in
+    // the order Tab walks and keep the keyboard while their values change.
+    , _days({"day", "weekday", "number", "mark", "glyph", "count", "selected", "today", "label"})
+    , _dayRows({"itemId", "title", "line", "done", "stateText", "canApprove", "busy", "label", "item"}) {
     connect(_ticker, &DisplayTimer::fired, this, &HomeViewModel::_tick);
     connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
     connect(&_plan, &PlanStore::workspaceReset, this, &HomeViewModel::reset);

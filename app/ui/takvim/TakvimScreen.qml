@@ -54,6 +54,10 @@ FocusScope {
         model: screen.vm.queue
         reuseItems: true
         cacheBuffer: 400
+        // The queue's rows take the keyboard by Tab or a click only: a current row would take it from
+        // the picked day whenever the queue gains or loses a row above it.
+        currentIndex: -1
+        keyNavigationEnabled: false
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
