@@ -17,12 +17,7 @@ template <class Service> struct AppStackOn : StackPlatformOn<Service>, StackLink
     using StackPlatformOn<Service>::browser;
     using StackPlatformOn<Service>::store;
 
-    // A render job still running would resume into a stack that is gone, so it ends first.
-    ~AppStackOn() {
-        const QDeadlineTimer deadline(std::chrono::seconds(10));
-        while (render.isPumping() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
+    ~AppStackOn() { letRenderEnd(render); }
     AppStackOn(const AppStackOn&) = delete;
     AppStackOn& operator=(const AppStackOn&) = delete;
 

@@ -37,6 +37,14 @@ struct StackTiming {
 // What the services stand on in a test: a loopback service, a keyring in memory and a browser that
 // records what it is asked to open. The service reads `clock`, so it judges times as the test's
 // items expect.
+// A render job still running would resume into a stack that is gone: a stack lets it end first (its
+// polls are bounded by the stack's media time-out).
+inline void letRenderEnd(const RenderQueue& render) {
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (render.isPumping() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+}
+
 template <class Service> struct StackPlatformOn {
     explicit StackPlatformOn(const TurkeyClock& clock = TurkeyClock())
         : service(makeService(server, clock)) {
@@ -78,13 +86,7 @@ template <class Service> struct ServiceStackOn : StackPlatformOn<Service>, AppSe
     using StackPlatformOn<Service>::browser;
     using StackPlatformOn<Service>::store;
 
-    // A render job still running would resume into a stack that is gone, so it ends first (its
-    // polls are bounded by the stack's media time-out).
-    ~ServiceStackOn() {
-        const QDeadlineTimer deadline(std::chrono::seconds(10));
-        while (render.isPumping() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
+    ~ServiceStackOn() { letRenderEnd(render); }
     ServiceStackOn(const ServiceStackOn&) = delete;
     ServiceStackOn& operator=(const ServiceStackOn&) = delete;
 
