@@ -6,6 +6,18 @@
 // The application's core as the runner builds it, over a loopback service.
 using AppUnderTest = DemoAppStack;
 
+namespace {
+
+// A start with a stored session, as a signed-in user's is; true once the start is done.
+bool startWithSession(AppUnderTest& t) {
+    t.store.values[AuthRepository::accessKey] = QStringLiteral("a");
+    t.store.values[AuthRepository::refreshKey] = QStringLiteral("r");
+    t.state.start();
+    return QTest::qWaitFor([&t] { return t.state.started(); }, 5000);
+}
+
+} // namespace
+
 class TestQuorvanelApp : public QObject {
     Q_OBJECT
 
@@ -44,11 +56,7 @@ private Q_SLOTS:
 
     void openWebCarriesTheWholePath() {
         AppUnderTest t;
-        t.store.values[AuthRepository::accessKey] = QStringLiteral("a");
-        t.store.values[AuthRepository::refreshKey] = QStringLiteral("r");
-        QuorvanelAppState& state = t.state;
-        state.start();
-        QTRY_VERIFY(state.started());
+        QVERIFY(startWithSession(t));
         Router& router = t.router;
         auto closed = t.openWeb(QStringLiteral("/sosyal?film=1"));
         QCOMPARE(router.location(), QStringLiteral("/web?next=%2Fsosyal%3Ffilm%3D1"));
@@ -61,11 +69,7 @@ private Q_SLOTS:
     // The router exists before the showcase does; the showcase still hears every "/vitrin" address.
     void showcaseHearsItsAddress() {
         AppUnderTest t;
-        t.store.values[AuthRepository::accessKey] = QStringLiteral("a");
-        t.store.values[AuthRepository::refreshKey] = QStringLiteral("r");
-        QuorvanelAppState& state = t.state;
-        state.start();
-        QTRY_VERIFY(state.started());
+        QVERIFY(startWithSession(t));
         Router& router = t.router;
         using Heard = std::tuple<std::optional<QString>, std::optional<QString>, std::optional<QString>>;
         std::vector<Heard> heard;
