@@ -1,12 +1,15 @@
 // The Win32 pieces on their own, cross-compiled and run on Windows or under Wine: the instance's
 // name over a native path, its mutex across two processes, the theme read from the registry, the
-// link pipe's name and the COM apartment.
+// link pipe's name, the COM apartment and the notification area's balloon.
 
 #include "platform/windows/win32_pieces.h"
 
 #include <cstdio>
 #include <string>
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 namespace {
 
@@ -104,6 +107,39 @@ void apartment() {
     check(inner.initialised(), "a nested apartment on the same thread is fine");
 }
 
+void notificationArea() {
+    // The balloon's fields are fixed arrays: a long text is cut, never half a surrogate pair kept.
+    const struct {
+        std::wstring text;
+        std::size_t capacity;
+        std::wstring fitted;
+        const char* what;
+    } fits[] = {
+        {L"Kısa", 64, L"Kısa", "a short text stays whole"},
+        {L"abcdef", 6, L"abcde", "a text of the field's size loses its last unit to the zero"},
+        {L"abcd\U0001F600", 6, L"abcd", "a cut never keeps the first half of a pair"},
+        {L"ab\U0001F600", 5, L"ab\U0001F600", "a pair that fits stays"},
+        {L"abc", 0, L"", "no room"},
+    };
+    for (const auto& fit : fits)
+        check(win32::fitField(fit.text, fit.capacity) == fit.fitted, fit.what);
+
+    int chosen = 0;
+    win32::NotificationArea area(L"Quorvanel", [&chosen] { ++chosen; });
+    check(area.window() != nullptr, "the notification area has a window for the shell's messages");
+    // Shown or not, as the desktop allows (a bare Wine has no notification area).
+    area.show(L"Görsel hazırlanamadı", L"Şubat kampanyası: Görsel çizilemedi.");
+    const auto shellSays = [&area](WORD event) {
+        SendMessageW(static_cast<HWND>(area.window()), win32::NotificationArea::callbackMessage, 0,
+                     MAKELPARAM(event, win32::NotificationArea::iconId));
+    };
+    shellSays(NIN_BALLOONSHOW);
+    shellSays(NIN_BALLOONTIMEOUT);
+    check(chosen == 0, "a balloon shown or gone by itself is not chosen");
+    shellSays(NIN_BALLOONUSERCLICK);
+    check(chosen == 1, "a click on the balloon is reported once");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -116,6 +152,7 @@ int wmain(int argc, wchar_t** argv) {
     mutex();
     theme();
     apartment();
+    notificationArea();
     std::printf("%s\n", failures ? "Win32 pieces: FAILED" : "Win32 pieces: all passed");
     return failures ? 1 : 0;
 }

@@ -5,8 +5,10 @@
 #include <dwmapi.h>
 #include <objbase.h>
 #include <sddl.h>
+#include <shellapi.h>
 // clang-format on
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -18,6 +20,34 @@ namespace {
 // The immersive dark mode attribute of the desktop window manager.
 constexpr DWORD immersiveDarkModeAttribute = 20;
 constexpr std::size_t maxHashedUnits = 260;
+constexpr wchar_t notificationWindowClass[] = L"QuorvanelNotificationArea";
+
+LRESULT CALLBACK notificationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == NotificationArea::callbackMessage) {
+        if (auto* area = reinterpret_cast<NotificationArea*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+            area->shellSaid(static_cast<std::intptr_t>(lParam));
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool registerNotificationClass() {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = notificationProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = notificationWindowClass;
+        return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    }();
+    return registered;
+}
+
+template <std::size_t capacity> void copyField(wchar_t (&field)[capacity], std::wstring_view text) {
+    const std::wstring fitted = fitField(text, capacity);
+    std::copy(fitted.begin(), fitted.end(), field);
+    field[fitted.size()] = L'\0';
+}
 
 } // namespace
 
@@ -129,6 +159,89 @@ std::optional<std::wstring> currentUserSid() {
 
 std::wstring linkPipeName(std::wstring_view name, std::wstring_view userSid) {
     return std::wstring(name) + L'.' + std::wstring(userSid);
+}
+
+std::wstring fitField(std::wstring_view text, std::size_t capacity) {
+    if (capacity == 0)
+        return {};
+    if (text.size() < capacity)
+        return std::wstring(text);
+    std::size_t length = capacity - 1;
+    // A high surrogate as the last unit kept would stand without its pair.
+    if (length > 0 && IS_HIGH_SURROGATE(text[length - 1]))
+        --length;
+    return std::wstring(text.substr(0, length));
+}
+
+NotificationArea::NotificationArea(std::wstring tip, std::function<void()> chosen)
+    : _tip(std::move(tip))
+    , _chosen(std::move(chosen)) {
+    if (!registerNotificationClass())
+        return;
+    // A message-only window: never shown, it only takes the shell's messages.
+    HWND window = CreateWindowExW(0, notificationWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (!window)
+        return;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    _window = window;
+}
+
+NotificationArea::~NotificationArea() {
+    if (_added) {
+        NOTIFYICONDATAW data{};
+        data.cbSize = sizeof(data);
+        data.hWnd = static_cast<HWND>(_window);
+        data.uID = iconId;
+        Shell_NotifyIconW(NIM_DELETE, &data);
+    }
+    if (_window)
+        DestroyWindow(static_cast<HWND>(_window));
+    if (_ownIcon)
+        DestroyIcon(static_cast<HICON>(_icon));
+}
+
+bool NotificationArea::_add() {
+    if (!_icon) {
+        HICON small = nullptr;
+        const std::wstring program = programPath();
+        _ownIcon = ExtractIconExW(program.c_str(), 0, nullptr, &small, 1) > 0 && small;
+        _icon = _ownIcon ? small : LoadIconW(nullptr, MAKEINTRESOURCEW(32512)) /* IDI_APPLICATION */;
+    }
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = static_cast<HWND>(_window);
+    data.uID = iconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
+    data.uCallbackMessage = callbackMessage;
+    data.hIcon = static_cast<HICON>(_icon);
+    copyField(data.szTip, _tip);
+    if (!Shell_NotifyIconW(NIM_ADD, &data))
+        return false;
+    // The fourth version names the event in the low word of the callback's long parameter.
+    data.uVersion = NOTIFYICON_VERSION_4;
+    Shell_NotifyIconW(NIM_SETVERSION, &data);
+    _added = true;
+    return true;
+}
+
+bool NotificationArea::show(std::wstring_view title, std::wstring_view text) {
+    if (!_window || (!_added && !_add()))
+        return false;
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = static_cast<HWND>(_window);
+    data.uID = iconId;
+    data.uFlags = NIF_INFO;
+    data.dwInfoFlags = NIIF_INFO;
+    copyField(data.szInfoTitle, title);
+    copyField(data.szInfo, text);
+    return Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void NotificationArea::shellSaid(std::intptr_t event) {
+    if (LOWORD(event) == NIN_BALLOONUSERCLICK && _chosen)
+        _chosen();
 }
 
 } // namespace win32

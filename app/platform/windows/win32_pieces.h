@@ -2,9 +2,11 @@
 
 // What the program needs of Win32 alone, without the toolkit, so it builds and is tested with a
 // cross compiler: the single-instance mutex, the parent's console, the COM apartment, the frame's
-// theme from the registry and the name of the link pipe.
+// theme from the registry, the name of the link pipe and the notification area's balloons.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,5 +77,43 @@ std::optional<std::wstring> currentUserSid();
 // The pipe the running instance listens on for links: the instance name, a dot and the user's SID
 // (pipe names are machine-wide; the SID keeps users, and their sign-in links, apart).
 std::wstring linkPipeName(std::wstring_view instanceName, std::wstring_view userSid);
+
+// `text` as it fits a fixed field of `capacity` UTF-16 units that ends with a zero: cut short when
+// longer, never between the two halves of a surrogate pair.
+std::wstring fitField(std::wstring_view text, std::size_t capacity);
+
+// The program's icon in the shell's notification area, there to show balloons: added with the first
+// balloon, removed when this object goes. A hidden window of its own takes the shell's messages
+// (dispatched by the thread's message loop); a click on the balloon calls `chosen`.
+class NotificationArea {
+public:
+    // `tip`: the icon's tool tip, the program's name.
+    NotificationArea(std::wstring tip, std::function<void()> chosen);
+    ~NotificationArea();
+    NotificationArea(const NotificationArea&) = delete;
+    NotificationArea& operator=(const NotificationArea&) = delete;
+
+    // Shows a balloon with the information icon in place of the one shown; false when the shell
+    // did not take it (no notification area).
+    bool show(std::wstring_view title, std::wstring_view text);
+
+    // The hidden window (an HWND) and the message the shell sends it about the icon.
+    void* window() const { return _window; }
+    static constexpr unsigned callbackMessage = 0x8000 + 1; // WM_APP + 1
+    static constexpr unsigned iconId = 1;
+
+    // Handles what the shell says of the icon (the callback message's long parameter).
+    void shellSaid(std::intptr_t event);
+
+private:
+    bool _add();
+
+    std::wstring _tip;
+    std::function<void()> _chosen;
+    void* _window = nullptr;
+    void* _icon = nullptr;
+    bool _ownIcon = false;
+    bool _added = false;
+};
 
 } // namespace win32
