@@ -10,7 +10,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtqml-models qml6-module-qttest qml6-module-qtwebengine qml6-module-qtwebchannel
   qml6-module-qtquick-shapes
-  qcoro-qt6-dev qtkeychain-qt6-dev libsimdjson-dev nlohmann-json3-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev libsimdjson-dev nlohmann-json3-dev libsodium-dev
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-material-design-icons-iconfont
   qt6-translations-l10n
