@@ -2,52 +2,17 @@
 
 #include "app_log.h"
 #include "contract/domain/turkey_time.h"
+#include "state/slot_proposals.h"
 #include "ui/core/icons.h"
 #include "util/detached.h"
 #include "util/start_task.h"
 
 #include <algorithm>
-#include <array>
-#include <set>
 
 namespace {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The order of the variants for each part of the day; a lower place ranks higher.
-using Ranking = std::array<ItemVariant, 7>;
-constexpr Ranking morning{ItemVariant::tip,       ItemVariant::intro, ItemVariant::question,
-                          ItemVariant::statement, ItemVariant::photo, ItemVariant::reel,
-                          ItemVariant::answer};
-constexpr Ranking noon{ItemVariant::question, ItemVariant::tip,   ItemVariant::photo, ItemVariant::statement,
-                       ItemVariant::reel,     ItemVariant::intro, ItemVariant::answer};
-constexpr Ranking afternoon{ItemVariant::photo, ItemVariant::reel,     ItemVariant::statement,
-                            ItemVariant::tip,   ItemVariant::question, ItemVariant::intro,
-                            ItemVariant::answer};
-constexpr Ranking evening{ItemVariant::reel,     ItemVariant::photo, ItemVariant::statement,
-                          ItemVariant::question, ItemVariant::tip,   ItemVariant::intro,
-                          ItemVariant::answer};
-
-const Ranking& rankingFor(const Slot& slot) {
-    const QString part = primeLabel(slot.from).section(u' ', 0, 0);
-    if (part == u"Sabah")
-        return morning;
-    if (part == u"Öğle")
-        return noon;
-    if (part == u"Akşamüstü")
-        return afternoon;
-    return evening;
-}
-
-int placeOf(const Ranking& ranking, ItemVariant variant) {
-    const auto found = std::find(ranking.begin(), ranking.end(), variant);
-    return static_cast<int>(found - ranking.begin());
-}
-
-bool isQuiet(const SpecialDay& special) {
-    return special.tone == SpecialDayTone::respectfulNoSales;
 }
 
 } // namespace
@@ -67,33 +32,9 @@ HomeViewModel::HomeViewModel(PlanStore& plan, DisplayTimer* ticker)
 
 // ---- Derived values --------------------------------------------------------------------------------
 
-// The slot's bounds in the items' own text form, so the plan's items are compared without a copy.
-HomeViewModel::SlotBounds::SlotBounds(const Slot& slot)
-    : date(slot.date.toStdString())
-    , from(slot.time.toStdString())
-    , until(slot.until.toStdString()) {}
-
-bool HomeViewModel::_inSlot(const Item& item, const SlotBounds& bounds) {
-    return item.date && item.time && *item.date == bounds.date && bounds.from <= *item.time &&
-           *item.time < bounds.until;
-}
-
-bool HomeViewModel::_fills(const Item& item, const Slot& slot, const SlotBounds& bounds) {
-    if (!item.done || item.removedAt || !_inSlot(item, bounds))
-        return false;
-    return slot.kind == u"any" ||
-           (item.type != ItemType::unknown && slot.kind == QString::fromLatin1(wire::wire(item.type)));
-}
-
-// The first approved item still on the plan in the slot whose type fits it. It walks the plan in
-// place: it is read for many slots at every change.
+// The first approved item still on the plan in the slot whose type fits it.
 const Item* HomeViewModel::_approvedIn(const Slot& slot) const {
-    const SlotBounds bounds(slot);
-    for (const Item& item : _plan.planItems()) {
-        if (_fills(item, slot, bounds))
-            return &item;
-    }
-    return nullptr;
+    return approvedIn(_plan, slot);
 }
 
 std::optional<Slot> HomeViewModel::slot() const {
@@ -106,21 +47,8 @@ std::optional<Slot> HomeViewModel::slot() const {
                 return held;
         }
     }
-    // Only the approved items on the slots' days can fill one; the plan is walked once for them.
-    const std::string first = all.front().date.toStdString();
-    const std::string last = all.back().date.toStdString();
-    std::vector<const Item*> approved;
-    for (const Item& item : _plan.planItems()) {
-        if (item.done && !item.removedAt && item.date && first <= *item.date && *item.date <= last)
-            approved.push_back(&item);
-    }
-    for (const Slot& open : all) {
-        const SlotBounds bounds(open);
-        if (std::none_of(approved.begin(), approved.end(),
-                         [&](const Item* item) { return _fills(*item, open, bounds); }))
-            return open;
-    }
-    return all.front();
+    // With every slot filled, the card shows the first one, approved.
+    return firstOpenSlot(_plan, all).value_or(all.front());
 }
 
 HomeViewModel::Derived HomeViewModel::_derive() const {
@@ -146,39 +74,12 @@ const Item* HomeViewModel::approved() const {
 }
 
 bool HomeViewModel::quietDay(const Slot& slot) const {
-    const auto specials = _plan.specialOn(slot.date);
-    return std::any_of(specials.begin(), specials.end(),
-                       [](const SpecialDay* special) { return isQuiet(*special); });
+    return ::quietDay(_plan, slot);
 }
 
 // The options for a slot without an approved item.
 PlanStore::ItemRefs HomeViewModel::_optionsFor(const Slot& slot) const {
-    const bool quiet = quietDay(slot);
-    PlanStore::ItemRefs candidates = _plan.drafts();
-    const PlanStore::ItemRefs showcase = _plan.templates(slot.date);
-    candidates.insert(candidates.end(), showcase.begin(), showcase.end());
-    std::erase_if(candidates, [&](const Item* item) {
-        return item->status == ItemStatus::idea || !PlanStore::fits(*item, slot) ||
-               !_plan.canPublish(*item) || (item->variant == ItemVariant::memorial) != quiet;
-    });
-    const Ranking& ranking = rankingFor(slot);
-    std::stable_sort(candidates.begin(), candidates.end(), [&ranking](const Item* a, const Item* b) {
-        const auto key = [&ranking](const Item& item) {
-            return std::tuple(item.shelf != ItemShelf::libraryValue, item.status != ItemStatus::ready,
-                              placeOf(ranking, item.variant));
-        };
-        return key(*a) < key(*b);
-    });
-    std::set<QString> titles;
-    PlanStore::ItemRefs options;
-    for (const Item* candidate : candidates) {
-        if (!titles.insert(lower(qs(candidate->title))).second)
-            continue;
-        options.push_back(candidate);
-        if (options.size() == 4)
-            break;
-    }
-    return options;
+    return proposalsFor(_plan, slot);
 }
 
 PlanStore::ItemRefs HomeViewModel::options() const {
@@ -229,7 +130,7 @@ QString HomeViewModel::title() const {
 
 QString HomeViewModel::_emptyTextOf(const Slot& slot) const {
     for (const SpecialDay* special : _plan.specialOn(slot.date)) {
-        if (isQuiet(*special))
+        if (asksNoSales(*special))
             return qs(special->name) +
                    QStringLiteral(": bu gün Vitrin’den içerik önerilmez; sade bir anma paylaşımı yeterli.");
     }

@@ -200,15 +200,6 @@ private:
     Derived _derive() const;
     QString _titleOf(const Derived& derived) const;
     QString _emptyTextOf(const Slot& slot) const;
-    struct SlotBounds {
-        explicit SlotBounds(const Slot& slot);
-        std::string date;
-        std::string from;
-        std::string until;
-    };
-    static bool _inSlot(const Item& item, const SlotBounds& bounds);
-    // Approved, still on the plan, in the slot and of a type the slot takes.
-    static bool _fills(const Item& item, const Slot& slot, const SlotBounds& bounds);
     PlanStore::ItemRefs _optionsFor(const Slot& slot) const;
     int _shownAt(const PlanStore::ItemRefs& options) const;
     void _startCount(const QString& itemId, const QString& slotKey);

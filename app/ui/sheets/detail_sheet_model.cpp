@@ -1,5 +1,6 @@
 #include "detail_sheet_model.h"
 
+#include "state/picture_failure_text.h"
 #include "ui/core/icons.h"
 #include "ui/core/widgets/post_preview_look.h"
 #include "ui/sheets/detail_status.h"
@@ -62,8 +63,7 @@ DetailSheetModel::Shown DetailSheetModel::_compose(const Item& item) const {
     shown.tags = tags.join(QLatin1Char(' '));
     if (item.done) {
         if (const std::optional<QString> failure = _plan->pictureFailure(item))
-            shown.pictureFailure =
-                QStringLiteral("Görsel hazırlanamadı. ") + *failure + QStringLiteral(" Onayınız duruyor.");
+            shown.pictureFailure = pictureFailureText(*failure);
     }
     shown.canUnplan = facts.waiting && !facts.notLive;
     if (item.done && !facts.notLive)
