@@ -9,12 +9,13 @@ packages=(
   qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtqml-models qml6-module-qttest qml6-module-qtwebengine qml6-module-qtwebchannel
-  qml6-module-qtquick-shapes
+  qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qcoro-qt6-dev qtkeychain-qt6-dev libsimdjson-dev nlohmann-json3-dev libsodium-dev
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-material-design-icons-iconfont
   qt6-translations-l10n
   xvfb xauth openbox xdg-utils x11-utils imagemagick xdotool
+  python3-icalendar
   dbus dbus-x11 gnome-keyring libsecret-1-0
   clang-16 libclang-rt-16-dev
   mingw-w64 wine wine64

@@ -16,6 +16,13 @@ target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_windo
 quorvanel_ui_test(test_app_screens ui/desktop/test_app_screens.cpp)
 target_sources(test_app_screens PRIVATE support/app_stack.h support/fake_window_control.h support/fake_web_engine.h)
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
+# The calendar file, read back by an independent reader: Debian's python3-icalendar, so the
+# system's own interpreter before any other on the path.
+find_program(QUORVANEL_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(QUORVANEL_SYSTEM_PYTHON python3)
+quorvanel_ui_test(test_calendar_export ui/takvim/test_calendar_export.cpp)
+target_compile_definitions(test_calendar_export PRIVATE PYTHON="${QUORVANEL_SYSTEM_PYTHON}"
+                           READ_CALENDAR="${CMAKE_CURRENT_SOURCE_DIR}/ui/takvim/read_calendar.py")
 quorvanel_ui_test(test_vitrin_view_model ui/vitrin/test_vitrin_view_model.cpp)
 quorvanel_ui_test(test_connections ui/hesaplar/test_connections.cpp)
 quorvanel_ui_test(test_sosyal_view_model ui/sosyal/test_sosyal_view_model.cpp)

@@ -73,6 +73,7 @@ public:
     // until the next `changed()` (a reload replaces the lists whole); a caller that keeps an item
     // past that, or across a co_await, copies it.
     using ItemRefs = std::vector<const Item*>;
+    const TurkeyClock& clock() const { return _clock; }
     QString today() const { return _clock.today(); }
     QString rel(const QString& day) const;
     bool isOff(const QString& day) const;

@@ -23,6 +23,8 @@ public:
     // for any other text.
     static std::optional<QDateTime> instantOf(const QString& turkeyWallClock);
 
+    // The present instant, in UTC.
+    QDateTime now() const { return _now().toUTC(); }
     // Today's day in Turkey, YYYY-MM-DD.
     QString today() const;
     // The Turkey wall-clock time, HH:mm.

@@ -47,4 +47,5 @@ inline const MaterialIcon checkCircle{QStringLiteral("check_circle"), 0xe86c};
 inline const MaterialIcon schedule{QStringLiteral("schedule"), 0xe8b5};
 inline const MaterialIcon warning{QStringLiteral("warning"), 0xe002};
 inline const MaterialIcon playArrow{QStringLiteral("play_arrow"), 0xe037};
+inline const MaterialIcon download{QStringLiteral("file_download"), 0xe2c4};
 } // namespace icons

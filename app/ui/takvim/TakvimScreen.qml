@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
+import QtQuick.Dialogs
 import Quorvanel
 
 // The calendar tab: the month grid with its marks, the legend and the share queue of the next two
@@ -17,6 +18,13 @@ FocusScope {
     function moveSelection(days) {
         vm.moveSelection(days)
         focusPicked(Qt.TabFocusReason)
+    }
+    // The save dialog starts in the documents folder with a proposed name; the view model writes
+    // the file to the place chosen.
+    function openExport() {
+        exportDialog.currentFolder = vm.exportFolder()
+        exportDialog.selectedFile = vm.exportSuggestion()
+        exportDialog.open()
     }
     function focusPicked(reason) {
         const grid = list.headerItem ? list.headerItem.grid : null
@@ -38,6 +46,16 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: Theme.at.surface
+    }
+
+    FileDialog {
+        id: exportDialog
+        title: screen.vm.texts.exportTitle
+        fileMode: FileDialog.SaveFile
+        acceptLabel: screen.vm.texts.exportAccept
+        nameFilters: [screen.vm.texts.exportFilter]
+        defaultSuffix: "ics"
+        onAccepted: screen.vm.exportCalendar(selectedFile)
     }
 
     Shortcut {
@@ -73,7 +91,7 @@ FocusScope {
                 spacing: 8
                 Heading {
                     objectName: "monthTitle"
-                    width: top.width - previous.width - next.width - today.width - 24
+                    width: top.width - previous.width - next.width - today.width - exportButton.width - 32
                     anchors.verticalCenter: parent.verticalCenter
                     size: 24
                     text: screen.vm.monthTitle
@@ -100,6 +118,17 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     text: screen.vm.texts.today
                     action: function() { screen.vm.goToday() }
+                }
+                OutlinedButton {
+                    id: exportButton
+                    objectName: "exportCalendar"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: screen.vm.texts.exportCalendar
+                    iconGlyph: screen.vm.glyphs.exportCalendar
+                    action: function() { screen.openExport() }
+                    B.ToolTip.visible: hovered || keyboardFocused
+                    B.ToolTip.delay: 600
+                    B.ToolTip.text: screen.vm.texts.exportTip
                 }
             }
 

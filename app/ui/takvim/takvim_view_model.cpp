@@ -2,12 +2,17 @@
 
 #include "app_log.h"
 #include "contract/domain/turkey_time.h"
+#include "state/calendar_export.h"
 #include "ui/core/icons.h"
 #include "ui/core/plan_item.h"
 #include "ui/takvim/share_queue.h"
 #include "util/detached.h"
 
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -158,14 +163,22 @@ QVariantMap TakvimViewModel::texts() {
             {QStringLiteral("legendWaiting"), QStringLiteral("Taslak · onay bekliyor")},
             {QStringLiteral("legendApproved"), QStringLiteral("Onaylandı")},
             {QStringLiteral("queueHeading"), QStringLiteral("Paylaşım sırası")},
-            {QStringLiteral("calendar"), QStringLiteral("Takvim")}};
+            {QStringLiteral("calendar"), QStringLiteral("Takvim")},
+            {QStringLiteral("exportCalendar"), QStringLiteral("Takvime aktar")},
+            {QStringLiteral("exportTip"),
+             QStringLiteral("Önümüzdeki iki haftanın onaylı paylaşımlarını ve bu ayın özel günlerini takvim "
+                            "dosyası (.ics) olarak kaydeder")},
+            {QStringLiteral("exportTitle"), QStringLiteral("Takvim dosyasını kaydet")},
+            {QStringLiteral("exportAccept"), QStringLiteral("Kaydet")},
+            {QStringLiteral("exportFilter"), QStringLiteral("Takvim dosyaları (*.ics)")}};
 }
 
 QVariantMap TakvimViewModel::glyphs() {
     return {{QStringLiteral("previous"), icons::chevronLeft.glyph()},
             {QStringLiteral("next"), icons::chevronRight.glyph()},
             {QStringLiteral("waiting"), icons::edit.glyph()},
-            {QStringLiteral("approved"), icons::check.glyph()}};
+            {QStringLiteral("approved"), icons::check.glyph()},
+            {QStringLiteral("exportCalendar"), icons::download.glyph()}};
 }
 
 void TakvimViewModel::pick(const QString& day) {
@@ -191,6 +204,45 @@ void TakvimViewModel::shift(int months) {
 
 void TakvimViewModel::moveSelection(int days) {
     pick(addDays(selected(), days));
+}
+
+void TakvimViewModel::exportCalendar(const QUrl& file) {
+    // What the screen shows: the share queue's items and the special days of the month on view.
+    CalendarExport content;
+    content.workspaceId = _plan.workspaceId().value_or(QString());
+    content.stamp = _plan.clock().now();
+    for (const ShareQueueDay& day : shareQueue(_plan))
+        content.items.insert(content.items.end(), day.items.begin(), day.items.end());
+    std::set<std::int64_t> seen;
+    const QDate month = view();
+    for (QDate day = month; sameMonth(day, month); day = day.addDays(1)) {
+        for (const SpecialDay* special : _plan.specialOn(isoOf(day))) {
+            if (seen.insert(special->id).second)
+                content.specialDays.push_back(special);
+        }
+    }
+
+    const QString path = file.toLocalFile();
+    const QString shown = QDir::toNativeSeparators(path.isEmpty() ? file.toDisplayString() : path);
+    QSaveFile out(path);
+    const bool written = !path.isEmpty() && out.open(QIODevice::WriteOnly) &&
+                         out.write(calendarFile(content)) >= 0 && out.commit();
+    if (!written)
+        qCWarning(appLog, "calendar export to %s failed: %s", qUtf8Printable(shown),
+                  qUtf8Printable(out.errorString()));
+    const QString message = written ? QStringLiteral("Takvim dosyası kaydedildi: ")
+                                    : QStringLiteral("Takvim dosyası kaydedilemedi: ");
+    _plan.toast().set(Toast{message + shown, std::nullopt, nullptr});
+}
+
+QUrl TakvimViewModel::exportFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents);
+}
+
+QUrl TakvimViewModel::exportSuggestion() {
+    return QUrl::fromLocalFile(
+        QDir(exportFolder().toLocalFile()).filePath(QStringLiteral("paylasim-takvimi.ics")));
 }
 
 void TakvimViewModel::refresh() {

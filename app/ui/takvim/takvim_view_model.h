@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <array>
 #include <optional>
@@ -69,6 +70,12 @@ public:
     Q_INVOKABLE void shift(int months);
     // Moves the picked day by `days` (the arrow keys of the grid); the view follows it.
     Q_INVOKABLE void moveSelection(int days);
+    // Writes the share queue and the special days of the month on view to `file` as a calendar file
+    // (the place the save dialog gave); a toast says where it went, or that it could not be written.
+    Q_INVOKABLE void exportCalendar(const QUrl& file);
+    // Where the save dialog starts, and the file it proposes there.
+    Q_INVOKABLE static QUrl exportFolder();
+    Q_INVOKABLE static QUrl exportSuggestion();
     // Reloads the plan (pull-to-refresh, F5); not awaited.
     Q_INVOKABLE void refresh();
     // Whether the screen is on view; while it is not, plan changes wait for it to come back.
