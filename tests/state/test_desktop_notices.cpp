@@ -189,8 +189,8 @@ private Q_SLOTS:
         QFETCH(QString, due);
         QFETCH(QString, title);
         std::vector<Item> items;
-        for (const QString& spec : approved) {
-            const QStringList parts = spec.split(u' ');
+        for (const QString& approval : approved) {
+            const QStringList parts = approval.split(u' ');
             items.push_back(approvedAt(parts[0].toStdString() + "1",
                                        wire::fromWire<ItemType>(parts[0].toStdString()),
                                        parts[1].toStdString()));
