@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const int sets = argc > 1 ? std::atoi(argv[1]) : 400;
 
-    DemoServiceStack stack(mondayMorning(), Timings());
+    ServiceStack stack(mondayMorning(), Timings());
     fillPlan(stack.service);
     stack.signIn();
     PlanStore& plan = stack.plan;

@@ -60,7 +60,7 @@ double median(std::vector<double> values) {
 }
 
 Figures measure(bool full) {
-    DemoServiceStack stack(mondayMorning(), Timings());
+    ServiceStack stack(mondayMorning(), Timings());
     InProcessService& service = stack.service;
     service.world.plan.pageSize = 1000;
     // 2,000 plan items over 60 days around the fixed day, a fifth of them approved.
@@ -206,7 +206,7 @@ void slowestIdeas(const VitrinViewModel& vitrin, Figures& figures) {
 }
 
 Figures measure(bool withDay) {
-    DemoServiceStack stack(mondayMorning(), Timings());
+    ServiceStack stack(mondayMorning(), Timings());
     InProcessService& service = stack.service;
     service.world.plan.pageSize = 1000;
     fill(service);
@@ -314,7 +314,7 @@ struct HomeFigures {
 // tick's frame is timed from the tick, with its render time, and the signals of everything else the
 // screen draws are counted while the countdowns run.
 HomeFigures measureHome() {
-    DemoServiceStack stack(mondayMorning(), Timings());
+    ServiceStack stack(mondayMorning(), Timings());
     InProcessService& service = stack.service;
     service.world.plan.pageSize = 1000;
     service.seedPlan(2000);
@@ -481,7 +481,7 @@ struct Figures {
 };
 
 Figures measure() {
-    DemoServiceStack stack(mondayMorning(), Timings());
+    ServiceStack stack(mondayMorning(), Timings());
     InProcessService& service = stack.service;
     service.world.plan.pageSize = 1000;
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};

@@ -50,7 +50,8 @@ void addAuthRoutes(RouteHandlers& handlers, DemoWorld& world) {
         return DemoResponse::html(
             200, renderPage(QStringLiteral("sign_in.html"),
                             {{QStringLiteral("continue"), next},
-                             {QStringLiteral("name"), QString::fromStdString(world.account.displayName)},
+                             {QStringLiteral("name"),
+                              QString::fromStdString(world.account.displayName.value_or(std::string()))},
                              {QStringLiteral("email"), QStringLiteral("ayse@kahveduragi.example")}}));
     };
 

@@ -153,3 +153,7 @@ void ConnectionsState::disconnect(const QString& provider) {
         return entry.second.provider == provider && entry.second.usedFor.has_value();
     });
 }
+
+void ConnectionsState::put(const ConnectionCard& card) {
+    _connections[QString::fromStdString(std::string(wire::wire(card.provider)))] = card;
+}

@@ -40,6 +40,9 @@ public:
     std::vector<PickOption> options(const QString& provider, const QByteArray& pending) const;
     ConnectionCard connect(const QString& provider, const QByteArray& pending, const std::string& optionId);
     void disconnect(const QString& provider);
+    // Keeps `card` as its provider's connection, whatever its state: for tests that start from a
+    // connection needing renewal or already made.
+    void put(const ConnectionCard& card);
 
 private:
     struct Pending {

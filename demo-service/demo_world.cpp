@@ -14,6 +14,8 @@ DemoWorld::DemoWorld(DemoOptions options_)
 }
 
 Me AccountState::me() const {
+    if (listedWorkspaces)
+        return {userId, displayName, preferences, *listedWorkspaces};
     std::vector<WorkspaceSummary> workspaces;
     if (workspaceListed) {
         workspaces.push_back({workspace.id, workspace.name, WorkspaceSummaryRole::owner,

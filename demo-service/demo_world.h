@@ -6,9 +6,9 @@
 #include "connections_state.h"
 #include "contract/account_models.h"
 #include "contract/brand_models.h"
+#include "contract/domain/turkey_clock.h"
 #include "contract/plan_models.h"
 #include "demo_options.h"
-#include "contract/domain/turkey_clock.h"
 #include "plan_state.h"
 
 #include <string>
@@ -16,12 +16,15 @@
 
 struct AccountState {
     std::string userId;
-    std::string displayName;
+    std::optional<std::string> displayName;
     Preferences preferences{};
     std::vector<LegalDocument> legalDocuments;
     std::vector<Consent> consents;
     Workspace workspace{};
     bool workspaceListed = true; // false for a user who has not created a workspace yet
+    // When set, what the account lists in place of its workspace's own summary: accounts with
+    // several workspaces, for tests of which one a client opens.
+    std::optional<std::vector<WorkspaceSummary>> listedWorkspaces;
     BrandBundle brand{};
 
     Me me() const;

@@ -143,9 +143,10 @@ void PlanState::_checkPlaceable(const Item& item, const std::string& day, const 
     const std::string today = _clock.today().toStdString();
     if (day < today || (day == today && time <= _clock.nowTime().toStdString()))
         throw refusal("time_gone");
+    // Only an approved item holds its slot; a proposal waiting there gives way to the one approved.
     const bool taken = std::any_of(items.begin(), items.end(), [&](const Item& other) {
-        return other.id != item.id && other.onPlan && !other.removedAt && other.status != ItemStatus::idea &&
-               other.date == day && other.time == time && other.slotKind == item.slotKind;
+        return other.id != item.id && other.done && other.onPlan && !other.removedAt && other.date == day &&
+               other.time == time && other.slotKind == item.slotKind;
     });
     if (taken)
         throw refusal("slot_taken");

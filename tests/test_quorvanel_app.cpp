@@ -4,7 +4,7 @@
 #include <QTest>
 
 // The application's core as the runner builds it, over a loopback service.
-using AppUnderTest = DemoAppStack;
+using AppUnderTest = AppStack;
 
 namespace {
 

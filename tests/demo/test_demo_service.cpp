@@ -1,19 +1,19 @@
 // The demo service driven end to end by the app's own client, session and records.
 
 #include "contract/brand_models.h"
+#include "contract/domain/turkey_clock.h"
+#include "contract/domain/turkey_time.h"
 #include "contract/plan_models.h"
+#include "demo_service_process.h"
+#include "demo_session.h"
+#include "fake_browser.h"
+#include "memory_secure_store.h"
 #include "repositories/auth_repository.h"
 #include "repositories/connections_repository.h"
 #include "repositories/plan_repository.h"
 #include "repositories/render_queue.h"
-#include "demo_service_process.h"
-#include "demo_session.h"
-#include "contract/domain/turkey_clock.h"
-#include "contract/domain/turkey_time.h"
-#include "fake_browser.h"
-#include "memory_secure_store.h"
-#include "test_browser.h"
 #include "state/plan_store.h"
+#include "test_browser.h"
 #include "wait.h"
 
 #include <QElapsedTimer>
@@ -313,8 +313,7 @@ private Q_SLOTS:
             return !i.done && i.status == ItemStatus::ready && i.type == ItemType::post && i.date > tomorrow;
         });
         const Item otherPost = find([&](const Item& i) {
-            return i.id != waiting.id && i.type == ItemType::post && i.status != ItemStatus::idea &&
-                   i.date > tomorrow;
+            return i.id != waiting.id && i.type == ItemType::post && i.done && i.date > tomorrow;
         });
         const QString farDay = addDays(today(), 40);
         wait(_s->api.send(routes::lockedDaysLock, ApiRequest{.path = {{"ws", ws}, {"date", farDay}}}));

@@ -24,19 +24,16 @@ class TestRenderQueue : public QObject {
 
     void waitUntilIdle() { QTRY_VERIFY_WITH_TIMEOUT(!_s->render.isPumping(), 5000); }
 
-    const Item& planItem(int index) { return _s->service.lists["plan"].at(static_cast<size_t>(index)); }
+    const Item& planItem(int index) { return _s->service.world.plan.items.at(static_cast<size_t>(index)); }
 
 private Q_SLOTS:
     void init() {
         _s = std::make_unique<ServiceStack>();
         _s->signIn();
-        _s->service.lists["plan"] = {makeItem("p1"),
-                                     makeItem("p2"),
-                                     makeItem("p3"),
-                                     makeItem("r1", ItemType::reel),
-                                     makeItem("s1", ItemType::story),
-                                     makeItem("s2", ItemType::story)};
-        _s->service.lists["plan"][5].clipPath = "clips/s2.mp4";
+        _s->service.putOn("plan",
+                          {makeItem("p1"), makeItem("p2"), makeItem("p3"), makeItem("r1", ItemType::reel),
+                           makeItem("s1", ItemType::story), makeItem("s2", ItemType::story)});
+        _s->service.item("s2").clipPath = "clips/s2.mp4";
         _mounted.clear();
         _urls.clear();
         _page = [this](const QString&) { _s->render.pageAnswered(QString::fromUtf8(okAnswer)); };
@@ -72,15 +69,18 @@ private Q_SLOTS:
         QVERIFY(!_s->render.current());
         const QUrl first = _urls.at(0);
         QCOMPARE(first.path(), QStringLiteral("/api/v1/auth/handoff"));
-        QCOMPARE(QUrlQuery(first).queryItemValue("code"), QStringLiteral("h1"));
+        const QString firstCode = QUrlQuery(first).queryItemValue("code");
+        QVERIFY(_s->service.handedOut(firstCode));
         QCOMPARE(QUrlQuery(first).queryItemValue("next", QUrl::FullyDecoded), QStringLiteral("/render/p1"));
-        QCOMPARE(QUrlQuery(_urls.at(2)).queryItemValue("code"), QStringLiteral("h3"));
-        QCOMPARE(_s->service.handoffs, 3);
+        const QString thirdCode = QUrlQuery(_urls.at(2)).queryItemValue("code");
+        QVERIFY(_s->service.handedOut(thirdCode));
+        QVERIFY(thirdCode != firstCode);
+        QCOMPARE(_s->service.handoffs(), 3);
     }
 
     void aNewMediaAssetIsSuccessWithoutAnAnswer() {
         _page = [this](const QString&) {
-            QTimer::singleShot(60, this, [this] { _s->service.lists["plan"][0].mediaAssetId = "asset-2"; });
+            QTimer::singleShot(60, this, [this] { _s->service.item("p1").mediaAssetId = "asset-2"; });
         };
         _s->render.enqueue(ws, planItem(0));
         waitUntilIdle();
@@ -89,7 +89,7 @@ private Q_SLOTS:
     }
 
     void silencePollsOutAfterThirtyReads() {
-        _s->service.lists["plan"][0].mediaAssetId = "asset-1";
+        _s->service.item("p1").mediaAssetId = "asset-1";
         _page = [](const QString&) {};
         _s->render.enqueue(ws, planItem(0));
         waitUntilIdle();
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void failedReadsCountAsPolls() {
         _page = [](const QString&) {};
         _s->service.failNext("/items/p1", ScriptedAnswer::error(500, "internal"), 3);
-        QTimer::singleShot(150, this, [this] { _s->service.lists["plan"][0].mediaAssetId = "asset-9"; });
+        QTimer::singleShot(150, this, [this] { _s->service.item("p1").mediaAssetId = "asset-9"; });
         _s->render.enqueue(ws, planItem(0));
         waitUntilIdle();
         QVERIFY(_s->render.failures().empty());
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(_mounted, QStringList({"p1"}));
         for (const char* id : {"p1", "p2", "p3"})
             QCOMPARE(_s->render.failures().at(id), QStringLiteral("Bugünlük sınır doldu."));
-        QCOMPARE(_s->service.handoffs, 1);
+        QCOMPARE(_s->service.handoffs(), 1);
 
         // Asking again clears the item's failure before its job runs.
         _page = [this](const QString&) { _s->render.pageAnswered(QString::fromUtf8(okAnswer)); };

@@ -48,16 +48,11 @@ private Q_SLOTS:
     void init() {
         _s = std::make_unique<ServiceStack>();
         _s->followAccount();
-        Me me{};
-        me.userId = "u1";
-        me.displayName = "Ayşe";
-        me.workspaces = {summary("w1")};
-        _s->service.me = me;
-        Workspace workspace{};
-        workspace.id = "w1";
-        workspace.name = "Kafe";
-        workspace.sectorId = "cafe";
-        _s->service.workspaces = {workspace};
+        AccountState& account = _s->service.world.account;
+        account.displayName = "Ayşe";
+        account.workspace.name = "Kafe";
+        account.legalDocuments.clear();
+        account.consents.clear();
     }
 
     void missingDocuments_data() {
@@ -105,10 +100,8 @@ private Q_SLOTS:
         QCOMPARE(_s->app->displayName(), QString());
 
         // Another user without a workspace: their own name, never the business of the one before.
-        Me other = *_s->service.me;
-        other.displayName = "Mehmet";
-        other.workspaces.clear();
-        _s->service.me = other;
+        _s->service.world.account.displayName = "Mehmet";
+        _s->service.world.account.workspaceListed = false;
         signIn();
         QTRY_COMPARE(_s->app->phase(), BootPhase::needsOnboarding);
         QCOMPARE(_s->app->displayName(), QStringLiteral("Mehmet"));
@@ -130,7 +123,7 @@ private Q_SLOTS:
     void bootStops() {
         QFETCH(std::vector<WorkspaceSummary>, workspaces);
         QFETCH(BootPhase, phase);
-        _s->service.me->workspaces = workspaces;
+        _s->service.world.account.listedWorkspaces = workspaces;
         signIn();
         QTRY_VERIFY(_s->app->phase() != BootPhase::loading && _s->app->phase() != BootPhase::idle);
         QCOMPARE(_s->app->phase(), phase);
@@ -138,7 +131,8 @@ private Q_SLOTS:
     }
 
     void consentThenAcceptance() {
-        _s->service.documents = {document(4, LegalDocumentKind::terms, "t2", "2026-03-01")};
+        _s->service.world.account.legalDocuments = {
+            document(4, LegalDocumentKind::terms, "t2", "2026-03-01")};
         signIn();
         QTRY_COMPARE(_s->app->phase(), BootPhase::consent);
         QCOMPARE(_s->app->missing(), std::vector<std::int64_t>{4});
@@ -147,7 +141,6 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ApiFailure, wait(_s->app->acceptLegal()));
         QCOMPARE(_s->app->phase(), BootPhase::consent);
 
-        _s->service.consents = {consent(ConsentKind::terms, "t2")};
         wait(_s->app->acceptLegal());
         const auto posts = _s->service.requestsTo("/me/consents");
         QCOMPARE(std::count_if(posts.begin(), posts.end(),
@@ -167,9 +160,7 @@ private Q_SLOTS:
 
     void themes() {
         // The theme chosen on this computer beats the account's.
-        Me me = *_s->service.me;
-        me.preferences.theme = PreferencesTheme::dark;
-        _s->service.me = me;
+        _s->service.world.account.preferences.theme = PreferencesTheme::dark;
         _s->store.values["pref.theme"] = "light";
         wait(_s->app->loadTheme());
         QCOMPARE(_s->app->themeMode(), ThemeMode::light);
@@ -193,11 +184,10 @@ private Q_SLOTS:
     }
 
     void accountThemeAppliesWithoutALocalChoice() {
-        Me me = *_s->service.me;
-        me.preferences.theme = PreferencesTheme::dark;
-        me.displayName.reset();
-        me.workspaces.clear();
-        _s->service.me = me;
+        AccountState& account = _s->service.world.account;
+        account.preferences.theme = PreferencesTheme::dark;
+        account.displayName.reset();
+        account.workspaceListed = false;
         wait(_s->app->loadTheme());
         QCOMPARE(_s->app->themeMode(), ThemeMode::system);
         signIn();

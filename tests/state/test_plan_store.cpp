@@ -27,7 +27,7 @@ QString toastText(PlanStore& plan) {
 class TestPlanStore : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DemoServiceStack> _s;
+    std::unique_ptr<ServiceStack> _s;
 
     size_t listReads() const { return _s->service.requestsTo("/items", "list=plan").size(); }
 
@@ -38,7 +38,7 @@ class TestPlanStore : public QObject {
 
     // A café whose plan for today holds four items, with the service and the store at `clock`.
     void start(TurkeyClock clock) {
-        _s = std::make_unique<DemoServiceStack>(std::move(clock), StackTiming{.mediaTimeout = 100ms});
+        _s = std::make_unique<ServiceStack>(std::move(clock), StackTiming{.mediaTimeout = 100ms});
         _s->signIn();
         _s->service.put({makeItem("late", ItemType::post, "2026-03-02", "19:00"),
                          makeItem("untimed", ItemType::post, "2026-03-02"),

@@ -1,7 +1,7 @@
 #pragma once
 
-// The application's core as the runner builds it, over a loopback service, a keyring in memory, a
-// recording browser and links the test raises, with the test set of timings.
+// The application's core as the runner builds it, over the demo service run in-process, a keyring in
+// memory, a recording browser and links the test raises, with the test set of timings.
 
 #include "app.h"
 #include "service_stack.h"
@@ -10,27 +10,16 @@ struct StackLinks {
     DeepLinks incoming;
 };
 
-template <class Service> struct AppStackOn : StackPlatformOn<Service>, StackLinks, AppCore {
-    explicit AppStackOn(Timings timing = StackTiming(), const TurkeyClock& serviceClock = TurkeyClock())
-        : StackPlatformOn<Service>(serviceClock)
-        , AppCore(this->platform(), incoming, this->loopbackSettings(), timing) {}
-    using StackPlatformOn<Service>::browser;
-    using StackPlatformOn<Service>::store;
+struct AppStack : StackPlatform, StackLinks, AppCore {
+    explicit AppStack(Timings timing = StackTiming(), const TurkeyClock& serviceClock = TurkeyClock())
+        : StackPlatform(serviceClock)
+        , AppCore(platform(), incoming, loopbackSettings(), timing) {}
+    using StackPlatform::browser;
+    using StackPlatform::store;
 
-    ~AppStackOn() { letRenderEnd(render); }
-    AppStackOn(const AppStackOn&) = delete;
-    AppStackOn& operator=(const AppStackOn&) = delete;
+    ~AppStack() { letRenderEnd(render); }
+    AppStack(const AppStack&) = delete;
+    AppStack& operator=(const AppStack&) = delete;
 
-    // Stores a session and restores it, as a start with a signed-in user does.
-    void signIn() {
-        if constexpr (std::is_same_v<Service, InProcessService>)
-            this->service.admit();
-        store.values[QStringLiteral("auth.access")] = QStringLiteral("a");
-        store.values[QStringLiteral("auth.refresh")] = QStringLiteral("r");
-        wait(auth.restore());
-    }
+    void signIn() { wait(restoreSession(auth)); }
 };
-
-using AppStack = AppStackOn<PlanService>;
-// Over the demo service's own rules, run in-process.
-using DemoAppStack = AppStackOn<InProcessService>;

@@ -55,6 +55,22 @@ void InProcessService::put(std::vector<Item> items) {
         world.plan.items.push_back(std::move(item));
 }
 
+void InProcessService::putOn(const std::string& list, std::vector<Item> items) {
+    for (Item& item : items) {
+        if (list == "plan") {
+            item.onPlan = true;
+        } else if (list == "library") {
+            item.inLibrary = true;
+        } else if (list == "vitrin") {
+            item.shelf = ItemShelf::vitrin;
+            item.inLibrary = false;
+        } else {
+            qFatal("the service lists no %s on %s", item.id.c_str(), list.c_str());
+        }
+    }
+    put(std::move(items));
+}
+
 Item& InProcessService::item(const std::string& id) {
     auto& items = world.plan.items;
     const auto found = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
@@ -71,11 +87,14 @@ void InProcessService::useTestCatalog() {
 
 void InProcessService::connect(const QString& provider) {
     auto& connections = world.connections;
-    const auto outcome = connections.decide(connections.authorize(provider), true);
-    if (!outcome.pending.isEmpty()) {
-        const QByteArray pending = outcome.pending.toUtf8();
+    const QByteArray pending = pendingChoice(provider).toUtf8();
+    if (!pending.isEmpty())
         connections.connect(provider, pending, connections.options(provider, pending).front().id);
-    }
+}
+
+QString InProcessService::pendingChoice(const QString& provider) {
+    auto& connections = world.connections;
+    return connections.decide(connections.authorize(provider), true).pending;
 }
 
 void InProcessService::seedPlan(int count) {
@@ -93,6 +112,16 @@ void InProcessService::seedPlan(int count) {
     world.plan.pageSize = 1000;
 }
 
+int InProcessService::handoffs() const {
+    const auto made = world.controls.calls.find(QStringLiteral("auth.handoffCreate"));
+    return made == world.controls.calls.end() ? 0 : made->second;
+}
+
+bool InProcessService::handedOut(const QString& code) const {
+    const auto& seen = world.auth.secretsSeen();
+    return !code.isEmpty() && std::find(seen.begin(), seen.end(), code) != seen.end();
+}
+
 void InProcessService::failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count) {
     for (int i = 0; i < count; ++i)
         _failures.emplace_back(pathPart, answer);
@@ -108,6 +137,21 @@ std::vector<RecordedRequest> InProcessService::requestsTo(const QByteArray& path
     return found;
 }
 
+std::optional<ScriptedAnswer> InProcessService::_arranged(const RecordedRequest& request) const {
+    if (request.method != "GET")
+        return std::nullopt;
+    const auto answer = [](const auto& record) {
+        return scriptedAnswerOf(DemoResponse::json(200, wire::toJson(record)));
+    };
+    const QUrlQuery query(QString::fromLatin1(request.query));
+    if (social && request.path.endsWith("/items") &&
+        query.queryItemValue(QStringLiteral("list")) == u"sosyal")
+        return answer(ItemPage{*social, std::nullopt});
+    if (cards && request.path.endsWith("/connections"))
+        return answer(ConnectionCardList{*cards});
+    return std::nullopt;
+}
+
 ScriptedAnswer InProcessService::_answer(const RecordedRequest& request) {
     for (auto failure = _failures.begin(); failure != _failures.end(); ++failure) {
         if (request.path.contains(failure->first)) {
@@ -116,7 +160,9 @@ ScriptedAnswer InProcessService::_answer(const RecordedRequest& request) {
             return answer;
         }
     }
-    const ScriptedAnswer answer = scriptedAnswerOf(_routes.answer(demoRequestOf(request, origin())));
+    const auto arranged = _arranged(request);
+    const ScriptedAnswer answer =
+        arranged ? *arranged : scriptedAnswerOf(_routes.answer(demoRequestOf(request, origin())));
     if (request.path.startsWith("/_demo/") || world.controls.latency.count() == 0)
         return answer;
     return answer.after(world.controls.latency);

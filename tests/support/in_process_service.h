@@ -32,15 +32,23 @@ public:
     // Items the service holds; which lists each is on follows from its fields, as the service
     // decides.
     void put(std::vector<Item> items);
+    // Items marked so that the service lists them on `list` ("plan", "library" or "vitrin").
+    void putOn(const std::string& list, std::vector<Item> items);
     Item& item(const std::string& id);
     // The catalogs the planning tests are written against: instagram with the formats of
     // `instagramPlatform`, the café's windows of `cafeTimes` and no special days.
     void useTestCatalog();
     // Connects the workspace to `provider` through its consent round trip, with its first account.
     void connect(const QString& provider);
+    // A consent the user granted at the provider: the pending token its choice link carries.
+    QString pendingChoice(const QString& provider);
     // A large plan for benchmarks: `count` items over the sixty days around the clock's day, posts,
     // reels and stories in turn, every fifth approved; pages of a thousand, as a busy service sends.
     void seedPlan(int count);
+
+    // Hand-off codes the service has made, and whether it made `code`.
+    int handoffs() const;
+    bool handedOut(const QString& code) const;
 
     // The next requests whose path contains `pathPart` get these answers instead, one each.
     void failNext(const QByteArray& pathPart, ScriptedAnswer answer, int count = 1);
@@ -49,9 +57,17 @@ public:
                                             const QByteArray& queryPart = {}) const;
 
     DemoWorld world;
+    // When set, the social channels' list as the service answers it. Which items a service shows
+    // there is its own choice, so tests that depend on it say it outright.
+    std::optional<std::vector<Item>> social;
+    // When set, the connection cards as the service lists them (providers missing, not yet
+    // available, or in any state), in place of the connections the service made.
+    std::optional<std::vector<ConnectionCard>> cards;
 
 private:
     ScriptedAnswer _answer(const RecordedRequest& request);
+    // What a test arranged for this request outright, if anything.
+    std::optional<ScriptedAnswer> _arranged(const RecordedRequest& request) const;
 
     LoopbackServer& _server;
     DemoRoutes _routes;

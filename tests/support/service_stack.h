@@ -1,13 +1,12 @@
 #pragma once
 
-// The application's services over a loopback planning service, built by the application's own
+// The application's services over the demo service run in-process, built by the application's own
 // composition with the test set of timings.
 
 #include "app.h"
 #include "fake_browser.h"
 #include "in_process_service.h"
 #include "memory_secure_store.h"
-#include "plan_service.h"
 #include "state/account_boot.h"
 #include "wait.h"
 
@@ -34,9 +33,6 @@ struct StackTiming {
     }
 };
 
-// What the services stand on in a test: a loopback service, a keyring in memory and a browser that
-// records what it is asked to open. The service reads `clock`, so it judges times as the test's
-// items expect.
 // A render job still running would resume into a stack that is gone: a stack lets it end first (its
 // polls are bounded by the stack's media time-out).
 inline void letRenderEnd(const RenderQueue& render) {
@@ -45,16 +41,18 @@ inline void letRenderEnd(const RenderQueue& render) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
 
-template <class Service> struct StackPlatformOn {
-    explicit StackPlatformOn(const TurkeyClock& clock = TurkeyClock())
-        : service(makeService(server, clock)) {
-        if constexpr (std::is_same_v<Service, InProcessService>)
-            service.useTestCatalog();
+// What the services stand on in a test: the demo service behind a loopback server, a keyring in
+// memory and a browser that records what it is asked to open. The service reads `clock`, so it
+// judges times as the test's items expect, and it holds the catalogs the tests are written against.
+struct StackPlatform {
+    explicit StackPlatform(const TurkeyClock& clock = TurkeyClock())
+        : service(server, clock) {
+        service.useTestCatalog();
     }
 
     QNetworkAccessManager http;
     LoopbackServer server;
-    Service service;
+    InProcessService service;
     MemorySecureStore store;
     FakeBrowser browser;
 
@@ -68,27 +66,33 @@ template <class Service> struct StackPlatformOn {
         return settings;
     }
 
-private:
-    static Service makeService(LoopbackServer& server, const TurkeyClock& clock) {
-        if constexpr (std::is_constructible_v<Service, LoopbackServer&, TurkeyClock>)
-            return Service(server, clock);
-        else
-            return Service(server);
+    // Stores a session the service knows and restores it, as a start with a signed-in user does.
+    // Each session has tokens of its own, so a sign-out of the one before, still on its way to the
+    // service, cannot end it.
+    QCoro::Task<> restoreSession(AuthRepository& auth) {
+        const QString session = QString::number(++_sessions);
+        service.admit(QStringLiteral("a") + session, QStringLiteral("r") + session);
+        store.values[QStringLiteral("auth.access")] = QStringLiteral("a") + session;
+        store.values[QStringLiteral("auth.refresh")] = QStringLiteral("r") + session;
+        co_await auth.restore();
     }
+
+private:
+    int _sessions = 0;
 };
 
 // The application's services, as the application builds them, over the test's platform; the
 // service and the stores read the same clock.
-template <class Service> struct ServiceStackOn : StackPlatformOn<Service>, AppServices {
-    explicit ServiceStackOn(TurkeyClock clock = TurkeyClock(), Timings timing = StackTiming())
-        : StackPlatformOn<Service>(clock)
-        , AppServices(this->platform(), this->loopbackSettings(), timing, std::move(clock)) {}
-    using StackPlatformOn<Service>::browser;
-    using StackPlatformOn<Service>::store;
+struct ServiceStack : StackPlatform, AppServices {
+    explicit ServiceStack(TurkeyClock clock = TurkeyClock(), Timings timing = StackTiming())
+        : StackPlatform(clock)
+        , AppServices(platform(), loopbackSettings(), timing, std::move(clock)) {}
+    using StackPlatform::browser;
+    using StackPlatform::store;
 
-    ~ServiceStackOn() { letRenderEnd(render); }
-    ServiceStackOn(const ServiceStackOn&) = delete;
-    ServiceStackOn& operator=(const ServiceStackOn&) = delete;
+    ~ServiceStack() { letRenderEnd(render); }
+    ServiceStack(const ServiceStack&) = delete;
+    ServiceStack& operator=(const ServiceStack&) = delete;
 
     // The account boot, for tests of it: once made, it follows every sign-in.
     AccountBoot& followAccount() {
@@ -96,19 +100,7 @@ template <class Service> struct ServiceStackOn : StackPlatformOn<Service>, AppSe
         return *app;
     }
 
-    // Stores a session and restores it, as a start with a signed-in user does.
-    void signIn() {
-        if constexpr (std::is_same_v<Service, InProcessService>)
-            this->service.admit();
-        store.values[QStringLiteral("auth.access")] = QStringLiteral("a");
-        store.values[QStringLiteral("auth.refresh")] = QStringLiteral("r");
-        wait(auth.restore());
-    }
+    void signIn() { wait(restoreSession(auth)); }
 
     std::unique_ptr<AccountBoot> app;
 };
-
-using StackPlatform = StackPlatformOn<PlanService>;
-using ServiceStack = ServiceStackOn<PlanService>;
-// Over the demo service's own rules, run in-process.
-using DemoServiceStack = ServiceStackOn<InProcessService>;

@@ -29,25 +29,11 @@ struct ShellStack {
         window = wait(WindowManagerDesktopWindow::start(control));
         frame = std::make_unique<DesktopFrameModel>(*window, *router);
 
-        Me me{};
-        me.userId = "u1";
-        me.displayName = "Ayşe Demir";
-        WorkspaceSummary summary{};
-        summary.id = "w1";
-        summary.name = "Kahve Durağı";
-        summary.role = WorkspaceSummaryRole::owner;
-        summary.onboardingStep = 5;
-        summary.onboardingCompletedAt = "2026-01-10T09:00:00Z";
-        summary.planStartDate = "2026-01-12";
-        me.workspaces = {summary};
-        s.service.me = me;
-        Workspace workspace{};
-        workspace.id = "w1";
-        workspace.name = "Kahve Durağı";
-        workspace.sectorId = "cafe";
-        s.service.workspaces = {workspace};
-        s.service.documents = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
-        s.service.consents = {{ConsentKind::terms, "t1", "2026-01-01", "2026-01-05T10:00:00Z"}};
+        AccountState& account = s.service.world.account;
+        account.displayName = "Ayşe Demir";
+        account.workspace.name = "Kahve Durağı";
+        account.legalDocuments = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
+        account.consents = {{ConsentKind::terms, "t1", "2026-01-01", "2026-01-05T10:00:00Z"}};
     }
 
     // Signs in and waits until the account boot settles in `phase`.

@@ -17,8 +17,8 @@ FrameFixture::~FrameFixture() {
 
 void FrameFixture::_make() {
     auto stack = std::make_unique<ShellStack>();
-    stack->s.service.lists["library"] = {
-        makeItem("draft1", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft)};
+    stack->s.service.putOn(
+        "library", {makeItem("draft1", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft)});
     auto planning = std::make_unique<PlanningScreens>(
         stack->s.plan, stack->s.connect, PlanningScreens::Actions{.openWeb = [this](QString path) {
             return openWebPage(*_t->router, std::move(path));
@@ -59,10 +59,10 @@ void FrameFixture::reach(const QString& state) {
         return;
     }
     if (state == u"consent") {
-        _t->s.service.consents.clear();
+        _t->s.service.world.account.consents.clear();
         _t->signInTo(BootPhase::consent);
     } else if (state == u"onboarding") {
-        _t->s.service.me->workspaces.front().onboardingCompletedAt.reset();
+        _t->s.service.world.account.workspace.onboardingCompletedAt.reset();
         _t->signInTo(BootPhase::needsOnboarding);
     } else if (state == u"bootFailed") {
         _t->s.service.failNext("/api/v1/me", ScriptedAnswer::error(503, "upstream_error"));

@@ -10,11 +10,11 @@ SignInFixture::SignInFixture()
 
     _s = std::make_unique<ServiceStack>(TurkeyClock(), StackTiming{.timeout = std::chrono::seconds(2)});
     _s->followAccount();
-    Me me{};
-    me.userId = "u1";
-    me.displayName = "Ayşe Kaya";
-    _s->service.me = me;
-    _s->service.documents = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
+    AccountState& account = _s->service.world.account;
+    account.displayName = "Ayşe Kaya";
+    account.workspaceListed = false;
+    account.legalDocuments = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
+    account.consents.clear();
     _links = std::make_unique<LegalLinks>(_s->browser, _s->server.origin());
     _signIn = std::make_unique<SignInViewModel>(_s->auth, *_s->app, *_links);
     _consent = std::make_unique<ConsentViewModel>(*_s->app, _s->auth, *_links);
@@ -33,6 +33,7 @@ void SignInFixture::reach(const QString& state) {
         wait(_s->auth.signIn());
         wait(_s->auth.handleLink(QUrl(QStringLiteral("com.quorvanel.social://login-callback"))));
     } else if (state == u"consent") {
+        _s->service.world.account.consents.clear(); // the service forgets an earlier acceptance
         _s->signIn();
         QTRY_VERIFY(_s->app->phase() == BootPhase::consent);
     }

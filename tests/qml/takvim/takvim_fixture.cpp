@@ -53,22 +53,23 @@ void TakvimFixture::restart() {
     musical.label = "Müzikli gönderi";
     musical.publishMode = ContentFormatPublishMode::app;
     instagram.formats.push_back(musical);
-    _s->service.platforms = {instagram};
+    _s->service.world.catalog.platforms = {instagram};
 
-    _s->service.lists["plan"] = {
-        titled(makeItem("approved", ItemType::post, "2026-03-03", "12:00"), "Yeni harman", true),
-        titled(makeItem("morning", ItemType::reel, "2026-03-03", "09:00"), "Sabah kahvesi"),
-        titled(makeItem("evening", ItemType::story, "2026-03-03", "19:00"), "Akşam tatlısı", true),
-        titled(makeItem("waiting", ItemType::post, "2026-03-04", "19:00"), "Çarşamba indirimi"),
-        titled(makeItem("past", ItemType::post, "2026-02-27", "12:00"), "Geçen hafta", true)};
-    _s->service.lists["library"] = {
-        with(titled(makeItem("unknownFormat", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
-                    "Eski biçim"),
-             [](Item& i) { i.formatKey = "gone"; }),
-        with(titled(makeItem("appOnly", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
-                    "Müzikli tanıtım"),
-             [](Item& i) { i.formatKey = "ig-app"; })};
-    _s->service.lockedDays = {"2026-03-06"};
+    _s->service.putOn(
+        "plan", {titled(makeItem("approved", ItemType::post, "2026-03-03", "12:00"), "Yeni harman", true),
+                 titled(makeItem("morning", ItemType::reel, "2026-03-03", "09:00"), "Sabah kahvesi"),
+                 titled(makeItem("evening", ItemType::story, "2026-03-03", "19:00"), "Akşam tatlısı", true),
+                 titled(makeItem("waiting", ItemType::post, "2026-03-04", "19:00"), "Çarşamba indirimi"),
+                 titled(makeItem("past", ItemType::post, "2026-02-27", "12:00"), "Geçen hafta", true)});
+    _s->service.putOn(
+        "library",
+        {with(titled(makeItem("unknownFormat", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
+                     "Eski biçim"),
+              [](Item& i) { i.formatKey = "gone"; }),
+         with(titled(makeItem("appOnly", ItemType::post, std::nullopt, std::nullopt, ItemStatus::draft),
+                     "Müzikli tanıtım"),
+              [](Item& i) { i.formatKey = "ig-app"; })});
+    _s->service.world.plan.lockedDays = {"2026-03-06"};
     if (std::exchange(_quietMonday, false)) {
         SpecialDay special{};
         special.id = 18;
@@ -78,7 +79,7 @@ void TakvimFixture::restart() {
         special.short_ = "Anma Günü";
         special.tone = SpecialDayTone::respectfulNoSales;
         special.allSectors = true;
-        _s->service.specialDays = {special};
+        _s->service.world.catalog.specialDays = {special};
     }
     wait(_s->plan.open(cafe()));
     _pictureFailure.clear();
@@ -109,8 +110,7 @@ void TakvimFixture::addProposals() {
     question.variant = ItemVariant::question;
     Item tip = titled(makeItem("propB", ItemType::post), "Filtre kahve nasıl demlenir?");
     tip.variant = ItemVariant::tip;
-    _s->service.lists["library"].push_back(question);
-    _s->service.lists["library"].push_back(tip);
+    _s->service.putOn("library", {question, tip});
     wait(_s->plan.refresh());
 }
 
@@ -120,17 +120,17 @@ QString TakvimFixture::addTaggedItem() {
     item.kicker = tagged;
     item.sub = tagged;
     item.caption = tagged;
-    _s->service.lists["plan"].push_back(item);
+    _s->service.putOn("plan", {item});
     wait(_s->plan.refresh());
     return QString::fromStdString(tagged);
 }
 
 void TakvimFixture::addSocialPosts(int count) {
+    std::vector<Item>& social = _s->service.social ? *_s->service.social : _s->service.social.emplace();
     for (int i = 0; i < count; ++i) {
         const std::string day = QDate(2026, 3, 2).addDays(i).toString(Qt::ISODate).toStdString();
-        _s->service.lists["sosyal"].push_back(
-            titled(makeItem("social" + std::to_string(i), ItemType::post, day, "12:00"),
-                   "Paylaşım " + std::to_string(i), true));
+        social.push_back(titled(makeItem("social" + std::to_string(i), ItemType::post, day, "12:00"),
+                                "Paylaşım " + std::to_string(i), true));
     }
     wait(_s->plan.refresh());
 }
@@ -158,14 +158,13 @@ void TakvimFixture::fillShowcase() {
             i.onPlan = false;
         });
     };
-    _s->service.lists["vitrin"] = {
-        idea("v-spring", ItemType::post, "2026-03-03", "Bahar menüsü geldi"),
-        idea("v-latte", ItemType::reel, "2026-03-04", "Latte sanatı: kalp çizmek"),
-        idea("v-brunch", ItemType::post, "2026-03-05", "Cumartesi brunch tabağı"),
-        idea("v-tea", ItemType::story, "2026-03-05", "Çay saati anketi"),
-        with(idea("v-filter", ItemType::post, "2026-03-08", "Filtre kahve rehberi"),
-             [](Item& i) { i.designRef = "canva:filtre"; }),
-        idea("v-beans", ItemType::post, "2026-03-10", "Yeni çekirdekler tezgâhta"),
-        idea("v-quiet", ItemType::story, "2026-03-12", "Sabahın ilk fincanı")};
+    _s->service.putOn("vitrin", {idea("v-spring", ItemType::post, "2026-03-03", "Bahar menüsü geldi"),
+                                 idea("v-latte", ItemType::reel, "2026-03-04", "Latte sanatı: kalp çizmek"),
+                                 idea("v-brunch", ItemType::post, "2026-03-05", "Cumartesi brunch tabağı"),
+                                 idea("v-tea", ItemType::story, "2026-03-05", "Çay saati anketi"),
+                                 with(idea("v-filter", ItemType::post, "2026-03-08", "Filtre kahve rehberi"),
+                                      [](Item& i) { i.designRef = "canva:filtre"; }),
+                                 idea("v-beans", ItemType::post, "2026-03-10", "Yeni çekirdekler tezgâhta"),
+                                 idea("v-quiet", ItemType::story, "2026-03-12", "Sabahın ilk fincanı")});
     wait(_s->plan.refresh());
 }

@@ -11,7 +11,7 @@
 class TestShownRebuild : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DemoServiceStack> _s;
+    std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<ConnectionFlow> _flow;
     std::unique_ptr<PlanningScreens> _planning;
     int _added = 0;
@@ -51,7 +51,7 @@ class TestShownRebuild : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<DemoServiceStack>(mondayMorning());
+        _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
         _flow = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
                                                  QStringLiteral("com.quorvanel.social"));

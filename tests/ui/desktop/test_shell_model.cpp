@@ -64,13 +64,12 @@ private Q_SLOTS:
         QCOMPARE(shell.body(), ShellBody::loading);
         QVERIFY(!shell.navigationEnabled());
 
-        _t->s.service.consents.clear();
+        _t->s.service.world.account.consents.clear();
         _t->signInTo(BootPhase::consent);
         QCOMPARE(shell.body(), ShellBody::consent);
         QVERIFY(!shell.navigationEnabled());
 
         // The service keeps the acceptance; the plan's first load fails.
-        _t->s.service.consents = {{ConsentKind::terms, "t1", "2026-01-01", "2026-01-05T10:00:00Z"}};
         _t->s.service.failNext("/locked-days", ScriptedAnswer::error(503, "upstream_error"));
         wait(_t->s.app.acceptLegal());
         QTRY_COMPARE(shell.body(), ShellBody::planFailed);
@@ -134,12 +133,12 @@ private Q_SLOTS:
     }
 
     void onboardingBootsAgainWhenTheSetUpPageCloses() {
-        _t->s.service.me->workspaces.front().onboardingCompletedAt.reset();
+        _t->s.service.world.account.workspace.onboardingCompletedAt.reset();
         _t->signInTo(BootPhase::needsOnboarding);
         ShellModel& shell = *_t->shell;
         QCOMPARE(shell.body(), ShellBody::onboarding);
         // The user finishes the set-up in the page.
-        _t->s.service.me->workspaces.front().onboardingCompletedAt = "2026-01-10T09:00:00Z";
+        _t->s.service.world.account.workspace.onboardingCompletedAt = "2026-01-10T09:00:00Z";
         shell.startOnboarding();
         QCOMPARE(_t->webOpened, QStringList({"/onboarding"}));
         QCOMPARE(_t->router->path(), QStringLiteral("/web"));

@@ -63,9 +63,6 @@ private Q_SLOTS:
     void init() {
         _s = std::make_unique<ServiceStack>();
         _s->signIn();
-        _s->service.cards = {card(ConnectionCardProvider::instagram), card(ConnectionCardProvider::facebook),
-                             card(ConnectionCardProvider::canva)};
-        _s->service.pickOptions = {{"ig_1", "@kahveduragi.moda"}, {"ig_2", "@kahveduragi.kadikoy"}};
         wait(_s->plan.open(cafe()));
         _s->plan.toast().set(std::nullopt);
         _vm = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
@@ -174,7 +171,7 @@ private Q_SLOTS:
         QFETCH(bool, hasAccount);
         QFETCH(QString, expected);
         if (hasAccount)
-            _s->service.cards.back() = card(ConnectionCardProvider::canva, "Kahve Durağı ekibi");
+            _s->service.world.connections.put(card(ConnectionCardProvider::canva, "Kahve Durağı ekibi"));
         awaitLink(QStringLiteral("canva"));
         const size_t reads = listReads();
         QVERIFY(_vm->handleLink(link("baglanti=" + provider + "&durum=baglandi")));
@@ -196,14 +193,15 @@ private Q_SLOTS:
         QFETCH(QString, waiting);
         awaitLink(waiting);
         _stages.clear();
-        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok_1-2.3")));
+        const QString token = _s->service.pendingChoice(QStringLiteral("instagram"));
+        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=" + token)));
         QCOMPARE(_vm->provider().value_or(QString()), QStringLiteral("instagram"));
         QTRY_COMPARE(_vm->stage(), ConnectStage::pick);
         QCOMPARE(_stages, QStringList({"pickLoading", "pick"}));
         QCOMPARE(_vm->options().size(), size_t(2));
         const auto asked = _s->service.requestsTo("/connections/instagram/options");
         QCOMPARE(asked.size(), size_t(1));
-        QCOMPARE(asked[0].header("x-connection-pending"), QByteArray("tok_1-2.3"));
+        QCOMPARE(asked[0].header("x-connection-pending"), token.toLatin1());
     }
 
     // With no attempt under way a connection link belongs to nobody here (an attempt that ended,
@@ -243,7 +241,8 @@ private Q_SLOTS:
     void aNewUserFindsNothingOfTheAttemptBefore() {
         _s->followAccount();
         awaitLink();
-        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok_a")));
+        const QString tokenOfA = _s->service.pendingChoice(QStringLiteral("instagram"));
+        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=" + tokenOfA)));
         QTRY_COMPARE(_vm->stage(), ConnectStage::pick);
         QCOMPARE(_vm->options().size(), size_t(2));
 
@@ -253,19 +252,12 @@ private Q_SLOTS:
         QVERIFY(!_vm->provider());
         QVERIFY(!_s->connections.pending);
 
-        Workspace other = cafe();
-        other.id = "w2";
-        other.name = "Fırın";
-        _s->service.workspaces = {other};
-        Me b{};
+        AccountState& b = _s->service.world.account;
         b.userId = "u2";
-        WorkspaceSummary summary{};
-        summary.id = "w2";
-        summary.name = "Fırın";
-        summary.onboardingCompletedAt = "2026-01-10T09:00:00Z";
-        summary.planStartDate = "2026-01-12";
-        b.workspaces = {summary};
-        _s->service.me = b;
+        b.workspace.id = "w2";
+        b.workspace.name = "Fırın";
+        b.brand.workspaceId = "w2";
+        b.legalDocuments.clear();
         _s->signIn();
         QTRY_COMPARE(_s->plan.workspaceId().value_or(QString()), QStringLiteral("w2"));
         QTRY_COMPARE(_s->plan.phase(), LoadPhase::ready);
@@ -273,13 +265,20 @@ private Q_SLOTS:
         QVERIFY(_vm->options().empty());
 
         // A's link, late: dropped.
-        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok_a")));
+        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=" + tokenOfA)));
         QTest::qWait(50);
         QVERIFY(!_s->connections.pending);
         QCOMPARE(_vm->stage(), ConnectStage::idle);
 
-        // B's own attempt asks for its options and connects without any token of A's.
+        // B's own attempt asks for its options and connects without any token of A's (this
+        // provider's service answers both without a consent token).
+        const auto answer = [](const auto& record) {
+            return ScriptedAnswer::json(200, QByteArray::fromStdString(wire::toJson(record).dump()));
+        };
         awaitLink();
+        _s->service.failNext("/instagram/options", answer(PickOptionList{{{"ig_1", "@kahveduragi.moda"}}}));
+        _s->service.failNext("/w2/connections/instagram",
+                             answer(card(ConnectionCardProvider::instagram, "@kahveduragi.moda")));
         wait(_vm->loadOptions(QStringLiteral("instagram")));
         wait(_vm->finish(instagram(), _vm->options().at(0)));
         const auto asked = _s->service.requestsTo("/w2/connections/instagram/options");
@@ -296,7 +295,8 @@ private Q_SLOTS:
 
     void finishStoresTheChoiceAndSaysSo() {
         awaitLink();
-        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok")));
+        const QString token = _s->service.pendingChoice(QStringLiteral("instagram"));
+        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=" + token)));
         QTRY_COMPARE(_vm->stage(), ConnectStage::pick);
         _stages.clear();
         wait(_vm->finish(instagram(), _vm->options().at(1)));
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(_s->plan.instagram());
         QCOMPARE(_s->plan.instagram()->account.value_or(""), std::string("@kahveduragi.kadikoy"));
         const auto sent = _s->service.requestsTo("/connections/instagram", "");
-        QCOMPARE(sent.back().header("x-connection-pending"), QByteArray("tok"));
+        QCOMPARE(sent.back().header("x-connection-pending"), token.toLatin1());
         QVERIFY(!_s->connections.pending);
 
         wait(_vm->disconnect(instagram()));
@@ -316,13 +316,14 @@ private Q_SLOTS:
 
     void aRefusedConnectKeepsTheTokenForAnotherTry() {
         awaitLink();
-        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=tok")));
+        const QString token = _s->service.pendingChoice(QStringLiteral("instagram"));
+        QVERIFY(_vm->handleLink(link("baglanti=instagram&durum=sec&pending=" + token)));
         QTRY_COMPARE(_vm->stage(), ConnectStage::pick);
         _s->service.failNext("/connections/instagram", ScriptedAnswer::error(409, "invalid_reference"));
         wait(_vm->finish(instagram(), _vm->options().at(0)));
         QCOMPARE(_vm->stage(), ConnectStage::idle);
         QCOMPARE(toastText(), errorMessageTr(u"invalid_reference"));
-        QCOMPARE(_s->connections.pending.value_or(QString()), QStringLiteral("tok"));
+        QCOMPARE(_s->connections.pending.value_or(QString()), token);
     }
 
     void startOpensTheConsentPageOnce_data() {
@@ -357,7 +358,8 @@ private Q_SLOTS:
         QCOMPARE(toastText(), toast);
         QCOMPARE(_s->browser.opened.size(), size_t(failure.isEmpty() ? 1 : 0));
         if (failure.isEmpty())
-            QCOMPARE(_s->browser.opened.front(), QUrl("https://consent.example/izin"));
+            QCOMPARE(_s->browser.opened.front().toString(QUrl::RemoveQuery),
+                     _s->server.origin() + "/baglan/instagram");
     }
 
     // Back in the foreground with no link: the waiting attempt ends and the cards are reloaded;

@@ -105,7 +105,7 @@ class TestHomeViewModel : public QObject {
     void arrange(const QStringList& specs) {
         for (const QString& spec : specs) {
             const Item item = candidate(spec);
-            _s->service.lists[item.shelf == ItemShelf::vitrin ? "vitrin" : "library"].push_back(item);
+            _s->service.putOn(item.shelf == ItemShelf::vitrin ? "vitrin" : "library", {item});
         }
     }
     QString cardId() const { return _home->item() ? QString::fromStdString(_home->item()->id) : QString(); }
@@ -204,9 +204,9 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, emptyText);
         QFETCH(QString, vitrin);
-        _s->service.times.windows = windowsOf(window);
+        _s->service.world.catalog.cafeWindows = windowsOf(window);
         if (quietTomorrow)
-            _s->service.specialDays = {remembrance("2026-03-03")};
+            _s->service.world.catalog.specialDays = {remembrance("2026-03-03")};
         arrange(candidates);
         open();
 
@@ -224,8 +224,8 @@ private Q_SLOTS:
     }
 
     void badgesAndCardTexts() {
-        _s->service.times.windows = windowsOf(QStringLiteral("09:00-10:00 any"));
-        _s->service.specialDays = {remembrance("2026-03-03")};
+        _s->service.world.catalog.cafeWindows = windowsOf(QStringLiteral("09:00-10:00 any"));
+        _s->service.world.catalog.specialDays = {remembrance("2026-03-03")};
         arrange({"m:memorial", "v:memorial:vitrin:t=Anma"});
         open();
         QCOMPARE(_home->cardDay(), QStringLiteral("3 Mart Salı"));
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QStringList, candidates);
         QFETCH(QString, toast);
-        _s->service.times.windows = windowsOf(window);
+        _s->service.world.catalog.cafeWindows = windowsOf(window);
         arrange(candidates);
         open();
         const QString before = cardId();
@@ -295,9 +295,9 @@ private Q_SLOTS:
         QFETCH(int, counting);
         QFETCH(QString, title);
         if (onlyToday) {
-            _s->service.times.windows = windowsOf(QStringLiteral("12:00-13:00 post"));
+            _s->service.world.catalog.cafeWindows = windowsOf(QStringLiteral("12:00-13:00 post"));
             for (int n = 1; n < slotHorizonDays; ++n)
-                _s->service.lockedDays.push_back(addDays(u"2026-03-02", n).toStdString());
+                _s->service.world.plan.lockedDays.insert(addDays(u"2026-03-02", n).toStdString());
         }
         if (fails)
             _s->service.failNext("/approve", ScriptedAnswer::error(400, "bad_request"));
@@ -445,12 +445,12 @@ private Q_SLOTS:
     // and approving moves it here.
     void anIdeaApprovedElsewhereIsProposedAtTheSlotsTime() {
         *_clock.now = QDateTime(QDate(2026, 3, 2), QTime(5, 0), Qt::UTC); // Monday 08:00
-        _s->service.times.windows = windowsOf(QStringLiteral("09:00-11:00 any"));
+        _s->service.world.catalog.cafeWindows = windowsOf(QStringLiteral("09:00-11:00 any"));
         Item thursday = candidate(QStringLiteral("v:tip:vitrin"));
         thursday.date = "2026-03-05";
         thursday.time = "14:00";
         thursday.done = true;
-        _s->service.lists["vitrin"] = {thursday};
+        _s->service.putOn("vitrin", {thursday});
         open();
         QCOMPARE(cardId(), QStringLiteral("v"));
         QVERIFY(_home->offered());
@@ -482,7 +482,7 @@ private Q_SLOTS:
         QCOMPARE(_home->counting(), std::nullopt);
         QCOMPARE(_home->weekDay(), QStringLiteral("2026-03-02"));
 
-        _s->service.lists.clear();
+        _s->service.world.plan.items.clear();
         arrange({"a:question", "b:tip"});
         open();
         QCOMPARE(_home->title(), QStringLiteral("Bugün 12:00 için öneri"));
@@ -491,12 +491,12 @@ private Q_SLOTS:
     }
 
     void takeBackWarning() {
-        _s->service.lists["plan"] = {approvedAt("p", ItemType::post, "2026-03-03", "12:30")};
-        _s->service.times.windows = windowsOf(QStringLiteral("12:00-13:00 post"));
+        _s->service.putOn("plan", {approvedAt("p", ItemType::post, "2026-03-03", "12:30")});
+        _s->service.world.catalog.cafeWindows = windowsOf(QStringLiteral("12:00-13:00 post"));
         // Every other day locked: the approved slot is the only one.
         for (int n = 0; n < slotHorizonDays; ++n) {
             if (n != 1)
-                _s->service.lockedDays.push_back(addDays(u"2026-03-02", n).toStdString());
+                _s->service.world.plan.lockedDays.insert(addDays(u"2026-03-02", n).toStdString());
         }
         open();
         QCOMPARE(_home->title(), QStringLiteral("Yarın 12:30 için onaylandı"));
@@ -564,12 +564,12 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         Item waiting = makeItem("w", ItemType::reel, "2026-03-02", "19:00");
         waiting.title = "Akşam kahvesi";
-        _s->service.lists["plan"] = {approvedAt("a", ItemType::post, "2026-03-02", "12:00"), waiting,
-                                     approvedAt("l", ItemType::post, "2026-03-05", "12:00"),
-                                     approvedAt("s", ItemType::story, "2026-03-08", "11:00"),
-                                     approvedAt("late", ItemType::post, "2026-03-09", "12:00")};
-        _s->service.lockedDays = {"2026-03-04", "2026-03-05"};
-        _s->service.lists["sosyal"] = {makeItem("s1"), makeItem("s2"), makeItem("s3", ItemType::reel)};
+        _s->service.putOn("plan", {approvedAt("a", ItemType::post, "2026-03-02", "12:00"), waiting,
+                                   approvedAt("l", ItemType::post, "2026-03-05", "12:00"),
+                                   approvedAt("s", ItemType::story, "2026-03-08", "11:00"),
+                                   approvedAt("late", ItemType::post, "2026-03-09", "12:00")});
+        _s->service.world.plan.lockedDays = {"2026-03-04", "2026-03-05"};
+        _s->service.social = {{makeItem("s1"), makeItem("s2"), makeItem("s3", ItemType::reel)}};
         open();
         _home->pickDay(day);
 

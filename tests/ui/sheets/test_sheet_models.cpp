@@ -72,7 +72,7 @@ std::vector<Item> ownDrafts(std::vector<Item> items) {
 class TestSheetModels : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DemoServiceStack> _s;
+    std::unique_ptr<ServiceStack> _s;
 
     std::unique_ptr<DetailSheetModel> detailOf(const QString& id) {
         auto model = std::make_unique<DetailSheetModel>();
@@ -89,7 +89,7 @@ class TestSheetModels : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<DemoServiceStack>(mondayMorning());
+        _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
         // Posts and stories only: a reel never finds a free time.
         _s->service.world.catalog.cafeWindows = {

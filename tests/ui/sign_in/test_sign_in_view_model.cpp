@@ -8,12 +8,12 @@ using namespace std::chrono_literals;
 class TestSignInViewModel : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DemoServiceStack> _s;
+    std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<LegalLinks> _links;
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<DemoServiceStack>();
+        _s = std::make_unique<ServiceStack>();
         _s->followAccount();
         _s->service.world.account.legalDocuments = {{7, LegalDocumentKind::terms, "t1", "2026-01-01"}};
         _s->service.world.account.consents.clear();

@@ -59,6 +59,15 @@ class TestSosyalViewModel : public QObject {
                  _s->plan.failure() ? qPrintable(_s->plan.failure()->toString()) : "");
     }
 
+    // What the service lists as the workspace's connections and its social channels' items.
+    std::vector<ConnectionCard>& cards() { return *_s->service.cards; }
+    std::vector<Item>& social() { return *_s->service.social; }
+    // The link back from Facebook's consent page, carrying the choice the service now waits for.
+    QUrl facebookChoiceLink() {
+        return link("baglanti=facebook&durum=sec&pending=" +
+                    _s->service.pendingChoice(QStringLiteral("facebook")));
+    }
+
     QStringList tileIds() const {
         QStringList ids;
         for (int row = 0; row < _vm->tiles()->rowCount(); ++row)
@@ -70,9 +79,10 @@ private Q_SLOTS:
     void init() {
         _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
-        _s->service.pickOptions = {{"fb_1", "Kahve Durağı Moda"}};
+        _s->service.cards.emplace();
+        _s->service.social.emplace();
         _flow = std::make_unique<ConnectionFlow>(_s->plan, _s->connections,
-                                                   QStringLiteral("com.quorvanel.social"));
+                                                 QStringLiteral("com.quorvanel.social"));
         _connections = std::make_unique<ConnectionsModel>(*_flow);
         _films = 0;
         _vm = std::make_unique<SosyalViewModel>(_s->plan, *_connections, [this] { ++_films; });
@@ -91,11 +101,11 @@ private Q_SLOTS:
         ConnectionCard reauth = card(ConnectionCardProvider::whatsapp, ConnectionCardAvailability::available,
                                      "+90 532 000 00 01");
         reauth.status = ConnectionCardStatus::needsReauth;
-        _s->service.cards = {
-            card(ConnectionCardProvider::instagram),
-            card(ConnectionCardProvider::canva, ConnectionCardAvailability::available, "Ekip"), reauth};
+        cards() = {card(ConnectionCardProvider::instagram),
+                   card(ConnectionCardProvider::canva, ConnectionCardAvailability::available, "Ekip"),
+                   reauth};
         // A connection of a provider this client does not list.
-        auto list = wire::toJson(ConnectionCardList{_s->service.cards});
+        auto list = wire::toJson(ConnectionCardList{cards()});
         list["data"].push_back({{"provider", "tiktok"},
                                 {"availability", "available"},
                                 {"connectionId", "con_t"},
@@ -136,11 +146,11 @@ private Q_SLOTS:
     // A choice link for Facebook's attempt opens its panel on both screens without a click, with
     // the first option offered; the continue button says what is happening while an attempt runs.
     void aChoiceLinkOpensThePanelByItself() {
-        _s->service.cards = {card(ConnectionCardProvider::instagram), card(ConnectionCardProvider::facebook)};
+        cards() = {card(ConnectionCardProvider::instagram), card(ConnectionCardProvider::facebook)};
         open();
         QVERIFY(!byId(_vm->channels(), "facebook").value("panelOpen").toBool());
         wait(_flow->start(*findProviderInfo(u"facebook")));
-        QVERIFY(_flow->handleLink(link("baglanti=facebook&durum=sec&pending=tok")));
+        QVERIFY(_flow->handleLink(facebookChoiceLink()));
         QCOMPARE(byId(_connections->providers(), "facebook").value("panel").toString(),
                  QStringLiteral("busy"));
         QTRY_COMPARE(_flow->stage(), ConnectStage::pick);
@@ -159,15 +169,15 @@ private Q_SLOTS:
     // Signing out closes every panel the user left open, on both screens, and the next user's
     // preview starts on posts.
     void closingTheWorkspaceClosesThePanels() {
-        _s->service.cards = {card(ConnectionCardProvider::instagram), card(ConnectionCardProvider::facebook),
-                             card(ConnectionCardProvider::whatsapp)};
+        cards() = {card(ConnectionCardProvider::instagram), card(ConnectionCardProvider::facebook),
+                   card(ConnectionCardProvider::whatsapp)};
         open();
         _vm->openConnect();
         _vm->toggleManage();
         _vm->toggleChannel(QStringLiteral("whatsapp"));
         _vm->setType(QStringLiteral("reel"));
         wait(_flow->start(*findProviderInfo(u"facebook")));
-        QVERIFY(_flow->handleLink(link("baglanti=facebook&durum=sec&pending=tok")));
+        QVERIFY(_flow->handleLink(facebookChoiceLink()));
         QTRY_COMPARE(_flow->stage(), ConnectStage::pick);
         QCOMPARE(_vm->instagramState(), QStringLiteral("panel"));
 
@@ -198,9 +208,9 @@ private Q_SLOTS:
         QFETCH(bool, connected);
         QFETCH(QString, state);
         if (availability != u"none")
-            _s->service.cards = {card(ConnectionCardProvider::instagram,
-                                      wire::fromWire<ConnectionCardAvailability>(availability.toStdString()),
-                                      connected ? std::optional<std::string>("@kahve") : std::nullopt)};
+            cards() = {card(ConnectionCardProvider::instagram,
+                            wire::fromWire<ConnectionCardAvailability>(availability.toStdString()),
+                            connected ? std::optional<std::string>("@kahve") : std::nullopt)};
         open();
         QCOMPARE(_vm->instagramState(), state);
         QCOMPARE(_vm->accountName(), connected ? QStringLiteral("@kahve") : QStringLiteral("Kahve Durağı"));
@@ -233,11 +243,9 @@ private Q_SLOTS:
         QFETCH(QString, pinterest);
         QFETCH(QString, youtube);
         for (int i = 0; i < posts; ++i)
-            _s->service.lists["sosyal"].push_back(
-                makeItem("p" + std::to_string(i), ItemType::post, "2026-03-04"));
+            social().push_back(makeItem("p" + std::to_string(i), ItemType::post, "2026-03-04"));
         for (int i = 0; i < reels; ++i)
-            _s->service.lists["sosyal"].push_back(
-                makeItem("r" + std::to_string(i), ItemType::reel, "2026-03-04"));
+            social().push_back(makeItem("r" + std::to_string(i), ItemType::reel, "2026-03-04"));
         open();
         const QVariantList channels = _vm->channels();
         QCOMPARE(channels.size(), 7);
@@ -251,11 +259,11 @@ private Q_SLOTS:
 
     // Posts and reels newest first, stories in plan order; each tile says when and what it is.
     void thePreviewShowsThePlannedItems() {
-        _s->service.lists["sosyal"] = {makeItem("p1", ItemType::post, "2026-03-02", "12:00"),
-                                       makeItem("p2", ItemType::post, "2026-03-10"),
-                                       makeItem("s1", ItemType::story, "2026-03-03"),
-                                       makeItem("s2", ItemType::story, "2026-03-05")};
-        _s->service.lists["sosyal"][0].done = true;
+        social() = {makeItem("p1", ItemType::post, "2026-03-02", "12:00"),
+                    makeItem("p2", ItemType::post, "2026-03-10"),
+                    makeItem("s1", ItemType::story, "2026-03-03"),
+                    makeItem("s2", ItemType::story, "2026-03-05")};
+        social()[0].done = true;
         open();
         QCOMPARE(_vm->plannedLine(), QStringLiteral("Planlanan: 2 post ve 2 story"));
         QCOMPARE(tileIds(), QStringList({"p2", "p1"}));
@@ -271,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(_vm->empty().value("button").toString(), QStringLiteral("Reels ekle"));
         QVERIFY(!_vm->empty().value("story").toBool());
         _vm->setType(QStringLiteral("story"));
-        _s->service.lists["sosyal"].clear();
+        social().clear();
         wait(_s->plan.refresh());
         QCOMPARE(_vm->empty().value("button").toString(), QStringLiteral("Story ekle"));
         QVERIFY(_vm->empty().value("story").toBool());

@@ -35,7 +35,7 @@ QString monthOf(QDate date) {
 class TestTakvimViewModel : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DemoServiceStack> _s;
+    std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<TakvimViewModel> _takvim;
 
     void open() {
@@ -45,7 +45,7 @@ class TestTakvimViewModel : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<DemoServiceStack>(mondayMorning());
+        _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
         _takvim = std::make_unique<TakvimViewModel>(_s->plan);
     }

@@ -87,7 +87,7 @@ QStringList keysOf(const std::vector<FilterGroup>& groups) {
 class TestVitrinViewModel : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DemoServiceStack> _s;
+    std::unique_ptr<ServiceStack> _s;
     std::unique_ptr<VitrinViewModel> _vitrin;
 
     // Opens the plan with these library items, and shows the library shelf.
@@ -101,7 +101,7 @@ class TestVitrinViewModel : public QObject {
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<DemoServiceStack>(mondayMorning());
+        _s = std::make_unique<ServiceStack>(mondayMorning());
         _s->signIn();
         _vitrin = std::make_unique<VitrinViewModel>(_s->plan);
     }

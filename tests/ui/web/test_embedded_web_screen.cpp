@@ -61,7 +61,8 @@ private Q_SLOTS:
         QCOMPARE(engine().built.size(), size_t(1));
         const WebPageHooks& hooks = engine().last()->hooks;
         QCOMPARE(hooks.start.path(), QStringLiteral("/api/v1/auth/handoff"));
-        QCOMPARE(QUrlQuery(hooks.start).queryItemValue("code"), QStringLiteral("h1"));
+        QVERIFY(_s->service.handedOut(QUrlQuery(hooks.start).queryItemValue("code")));
+        QCOMPARE(_s->service.handoffs(), 1);
         QCOMPARE(QUrlQuery(hooks.start).queryItemValue("next", QUrl::FullyDecoded),
                  QStringLiteral("/sosyal?film=1"));
         QVERIFY(!hooks.channelName);
@@ -201,11 +202,11 @@ private Q_SLOTS:
         QTest::qWait(30);
         QVERIFY(page);
         QCOMPARE(next->state(), QStringLiteral("loading"));
-        QCOMPARE(_s->service.handoffs, 1);
+        QCOMPARE(_s->service.handoffs(), 1);
         QTRY_VERIFY(!page);
         QCOMPARE(engine().clearings, 1);
         QTRY_COMPARE(next->state(), QStringLiteral("page"));
-        QCOMPARE(_s->service.handoffs, 2);
+        QCOMPARE(_s->service.handoffs(), 2);
     }
 
     // Quitting: the pages still open sign out first, the wait bounded by the sign-out's limit.

@@ -20,14 +20,14 @@ const QString ws = QStringLiteral("w1");
 class TestRenderHost : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DemoServiceStack> _s;
+    std::unique_ptr<ServiceStack> _s;
 
     void waitUntilIdle() { QTRY_VERIFY_WITH_TIMEOUT(!_s->render.isPumping(), 5000); }
     const Item& planItem(int index) { return _s->service.item("p" + std::to_string(index + 1)); }
 
 private Q_SLOTS:
     void init() {
-        _s = std::make_unique<DemoServiceStack>();
+        _s = std::make_unique<ServiceStack>();
         _s->signIn();
         _s->service.put({makeItem("p1"), makeItem("p2")});
     }
