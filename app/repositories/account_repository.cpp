@@ -9,10 +9,12 @@ QCoro::Task<Me> AccountRepository::me() {
     return _client.call<Me>(routes::meGet);
 }
 
-QCoro::Task<std::vector<std::int64_t>> AccountRepository::missingLegal() {
-    const auto documents = co_await _client.call<LegalDocumentList>(routes::legalDocuments);
-    const auto consents = co_await _client.call<ConsentList>(routes::meConsents);
-    co_return missingDocuments(documents.data, consents.data);
+QCoro::Task<std::vector<LegalDocument>> AccountRepository::legalDocuments() {
+    co_return (co_await _client.call<LegalDocumentList>(routes::legalDocuments)).data;
+}
+
+QCoro::Task<std::vector<Consent>> AccountRepository::consents() {
+    co_return (co_await _client.call<ConsentList>(routes::meConsents)).data;
 }
 
 QCoro::Task<> AccountRepository::acceptLegal(std::vector<std::int64_t> ids) {

@@ -11,8 +11,8 @@ public:
     explicit AccountRepository(ApiClient& client);
 
     QCoro::Task<Me> me();
-    // Ids of the current privacy and terms documents the user has not accepted, privacy first.
-    QCoro::Task<std::vector<std::int64_t>> missingLegal();
+    QCoro::Task<std::vector<LegalDocument>> legalDocuments();
+    QCoro::Task<std::vector<Consent>> consents();
     QCoro::Task<> acceptLegal(std::vector<std::int64_t> ids);
     // "light" or "dark".
     QCoro::Task<> setTheme(QString word);

@@ -1,9 +1,10 @@
 #include "account_boot.h"
 
 #include "util/detached.h"
+#include "util/settle.h"
 
 AccountBoot::AccountBoot(AccountRepository& account, AuthRepository& auth, PlanStore& plan,
-                           PlanRepository& plans, SecureStore& store)
+                         PlanRepository& plans, SecureStore& store)
     : _account(account)
     , _auth(auth)
     , _plan(plan)
@@ -51,12 +52,26 @@ QCoro::Task<> AccountBoot::_boot() {
     _failure.reset();
     Q_EMIT changed();
 
-    _me = co_await _account.me();
+    // The account and its legal state do not depend on each other: they are asked for together,
+    // then decided in order. A failure of the account is the boot's; the legal answers then go.
+    std::exception_ptr meFailure;
+    std::exception_ptr legalFailure;
+    auto meTask = settle(_account.me(), meFailure);
+    auto documentsTask = settle(_account.legalDocuments(), legalFailure);
+    auto consentsTask = settle(_account.consents(), legalFailure);
+    auto me = co_await std::move(meTask);
+    auto documents = co_await std::move(documentsTask);
+    auto consents = co_await std::move(consentsTask);
+    if (meFailure)
+        std::rethrow_exception(meFailure);
+    _me = std::move(me);
     // A theme chosen on this computer wins over the account's.
     if (_me->preferences.theme && _themeMode == ThemeMode::system)
         _themeMode = *_me->preferences.theme == PreferencesTheme::dark ? ThemeMode::dark : ThemeMode::light;
 
-    _missing = co_await _account.missingLegal();
+    if (legalFailure)
+        std::rethrow_exception(legalFailure);
+    _missing = missingDocuments(*documents, *consents);
     if (!_missing.empty()) {
         _phase = BootPhase::consent;
         Q_EMIT changed();

@@ -2,6 +2,7 @@
 
 #include "contract/domain/turkey_time.h"
 #include "util/detached.h"
+#include "util/settle.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -15,19 +16,6 @@ QString qs(const std::string& text) {
 }
 QString qs(const std::optional<std::string>& text) {
     return text ? QString::fromStdString(*text) : QString();
-}
-
-// Runs `task` and keeps its result, or remembers the first failure among its siblings.
-template <class T>
-QCoro::Task<std::optional<T>> settle(QCoro::Task<T> task, std::exception_ptr& firstFailure) {
-    try {
-        T value = co_await std::move(task);
-        co_return value;
-    } catch (...) {
-        if (!firstFailure)
-            firstFailure = std::current_exception();
-        co_return std::nullopt;
-    }
 }
 
 template <class Predicate> PlanStore::ItemRefs itemsWhere(const std::vector<Item>& items, Predicate keep) {
@@ -65,6 +53,7 @@ QCoro::Task<> PlanStore::open(Workspace workspace) {
     _failure.reset();
     if (replacing) {
         _toastValue.set(std::nullopt);
+        _latestApproval.reset();
         Q_EMIT workspaceReset();
     }
     Q_EMIT changed();
@@ -149,6 +138,7 @@ void PlanStore::clear() {
     _phase = LoadPhase::loading;
     _failure.reset();
     _toastValue.set(std::nullopt);
+    _latestApproval.reset();
     Q_EMIT workspaceReset();
     Q_EMIT changed();
 }
@@ -401,12 +391,16 @@ QCoro::Task<std::optional<Item>> PlanStore::approve(Item item, std::optional<QSt
         const QString when = rel(qs(approved.date)) + u' ' + qs(approved.time);
         const QString sharing = connected() ? QStringLiteral("Zamanı gelince paylaşılır.")
                                             : QStringLiteral("Hesabınızı bağlayınca paylaşılır.");
-        _toast(at, QStringLiteral("Onaylandı: ") + when + QStringLiteral(". ") + sharing,
-               QStringLiteral("Geri al"), [this, approved, eventId] {
-                   detach([](PlanStore* self, Item undone, std::int64_t event) -> QCoro::Task<> {
-                       co_await self->unapprove(std::move(undone), event);
-                   }(this, approved, eventId));
-               });
+        const auto takeBack = [this, approved, eventId] {
+            detach([](PlanStore* self, Item undone, std::int64_t event) -> QCoro::Task<> {
+                co_await self->unapprove(std::move(undone), event);
+            }(this, approved, eventId));
+        };
+        if (_stillOpen(at)) {
+            _latestApproval = LatestApproval{id, takeBack};
+            _toastValue.set(Toast{QStringLiteral("Onaylandı: ") + when + QStringLiteral(". ") + sharing,
+                                  QStringLiteral("Geri al"), takeBack, true});
+        }
         if (_stillOpen(at))
             _render.enqueue(at.ws, approved);
         co_return approved;

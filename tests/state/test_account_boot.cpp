@@ -149,6 +149,37 @@ private Q_SLOTS:
         QCOMPARE(_s->app->phase(), BootPhase::ready);
     }
 
+    // The account and its legal state go out together; the account's failure is the boot's, and
+    // the legal reads fail it only when the account came.
+    void theBootAsksForTheAccountAndItsLegalStateAtOnce_data() {
+        QTest::addColumn<QStringList>("failing"); // routes the service refuses, with "upstream_error"
+        QTest::addColumn<QString>("code");
+        QTest::newRow("all answer") << QStringList{} << QString();
+        QTest::newRow("the account fails") << QStringList{"me.get"} << "upstream_error";
+        QTest::newRow("consents fail") << QStringList{"me.consents"} << "upstream_error";
+        QTest::newRow("the account and the documents fail")
+            << QStringList{"me.get", "legal.documents"} << "upstream_error";
+    }
+    void theBootAsksForTheAccountAndItsLegalStateAtOnce() {
+        QFETCH(QStringList, failing);
+        QFETCH(QString, code);
+        for (const QString& route : failing)
+            _s->service.world.controls.failures.push_back({route, QStringLiteral("upstream_error"), 0, 100});
+        _s->service.world.controls.latency = 300ms;
+        signIn();
+        // Before the first answer can come, all three have been asked for.
+        QTRY_VERIFY_WITH_TIMEOUT(_s->service.requestsTo("/me/consents").size() == 1, 250);
+        QCOMPARE(_s->service.requestsTo("/legal/documents").size(), size_t(1));
+        QCOMPARE(_s->service.requestsTo("/api/v1/me", "").size(), size_t(2)); // the account and consents
+        QCOMPARE(_s->app->phase(), BootPhase::loading);
+        QTRY_VERIFY(_s->app->phase() != BootPhase::loading);
+        QCOMPARE(_s->app->phase(), code.isEmpty() ? BootPhase::ready : BootPhase::failed);
+        if (!code.isEmpty())
+            QCOMPARE(_s->app->failure()->code(), code);
+        // A failed account leaves no account behind.
+        QCOMPARE(_s->app->me().has_value(), !failing.contains(u"me.get"));
+    }
+
     void failedBootWhileSignedIn() {
         _s->service.failNext("/api/v1/me", ScriptedAnswer::error(500, "internal"));
         signIn();
