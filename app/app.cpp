@@ -1,5 +1,7 @@
 #include "app.h"
 
+#include <QGuiApplication>
+
 Timings Timings::of(const Settings& settings) {
     Timings timings;
     timings.timeout = settings.requestTimeout;
@@ -31,6 +33,12 @@ TurkeyClock clockOf(const Settings& settings) {
     return settings.clockStart ? TurkeyClock::startingAt(*settings.clockStart) : TurkeyClock();
 }
 
+// The application's window is active while it holds the focus.
+bool applicationWindowActive() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::focusWindow() != nullptr;
+}
+
 } // namespace
 
 AppCore::AppCore(AppPlatform platform, DeepLinks& incomingLinks, Settings deploymentSettings, Timings waits)
@@ -39,7 +47,9 @@ AppCore::AppCore(AppPlatform platform, DeepLinks& incomingLinks, Settings deploy
     , app(account, auth, plan, plans, store)
     , connect(plan, connections, settings.applicationId)
     , router(auth)
-    , state(links, auth, app, connect) {
+    , notices(plan, render, platform.notifier ? *platform.notifier : _noNotifier, store, plan.clock(),
+              platform.windowActive ? std::move(platform.windowActive) : applicationWindowActive)
+    , state(links, auth, app, connect, notices) {
     QObject::connect(&auth, &AuthRepository::sessionNotKept, &plan, [this](const QString& message) {
         plan.toast().set(Toast{message, {}, {}});
     });

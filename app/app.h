@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "state/account_boot.h"
 #include "state/connection_flow.h"
+#include "state/desktop_notices.h"
 #include "state/plan_store.h"
 
 #include <QNetworkAccessManager>
@@ -41,6 +42,10 @@ struct AppPlatform {
     ExternalBrowser& browser;
     QNetworkAccessManager& http;
     SecureStore& store;
+    // The desktop's notifications; none tells nothing.
+    DesktopNotifier* notifier = nullptr;
+    // Whether the application's window is the active one; none reads the application's focus window.
+    DesktopNotices::WindowActive windowActive = {};
 };
 
 // The services over one service origin: the session, the shared client, the repositories, the render
@@ -65,7 +70,8 @@ public:
 };
 
 // Everything of the running application that is not drawn: the services, the account boot, the
-// connection attempts, the router and the reactions to incoming links and to the start.
+// connection attempts, the router, the desktop's notifications and the reactions to incoming links
+// and to the start.
 class AppCore : public AppServices {
 public:
     AppCore(AppPlatform platform, DeepLinks& links, Settings settings, Timings timings);
@@ -77,7 +83,15 @@ public:
     // Connection attempts and connection links.
     ConnectionFlow connect;
     Router router;
-    // Restores the theme and the session once started; links wait for that.
+
+private:
+    NullDesktopNotifier _noNotifier;
+
+public:
+    // What is told outside the window while it is in the background; choosing a notice is handled
+    // by the window's models.
+    DesktopNotices notices;
+    // Restores the theme, the notifications switch and the session once started; links wait for that.
     QuorvanelAppState state;
 
     // Opens a page of the service inside the application ("/web"); completes when it is closed.

@@ -8,10 +8,11 @@
 #include <QScopeGuard>
 
 QuorvanelAppState::QuorvanelAppState(DeepLinks& links, AuthRepository& auth, AccountBoot& app,
-                                     ConnectionFlow& connectionFlow)
+                                     ConnectionFlow& connectionFlow, DesktopNotices& notices)
     : _auth(auth)
     , _app(app)
-    , _connect(connectionFlow) {
+    , _connect(connectionFlow)
+    , _notices(notices) {
     // Links are not queued: each one is handled on its own, once the session is restored.
     connect(&links, &DeepLinks::received, this, [this](const QUrl& link) { detach(_onLink(link)); });
     // Back in the foreground: a connection attempt still waiting for the browser ends.
@@ -38,6 +39,7 @@ QCoro::Task<> QuorvanelAppState::_start() {
         Q_EMIT _started.landed();
     });
     co_await _app.loadTheme();
+    co_await _notices.load();
     co_await _auth.restore();
 }
 

@@ -4,19 +4,22 @@
 #include "services/system_links.h"
 #include "state/account_boot.h"
 #include "state/connection_flow.h"
+#include "state/desktop_notices.h"
 #include "util/single_flight.h"
 
 #include <QObject>
 #include <QUrl>
 
-// The application-wide reactions of the root: the theme and the session are restored after the
-// first frame, and every incoming link waits for that before it is handled.
+// The application-wide reactions of the root: the theme, the notifications switch and the session
+// are restored after the first frame, and every incoming link waits for that before it is handled.
 class QuorvanelAppState final : public QObject {
     Q_OBJECT
 public:
-    QuorvanelAppState(DeepLinks& links, AuthRepository& auth, AccountBoot& app, ConnectionFlow& connect);
+    QuorvanelAppState(DeepLinks& links, AuthRepository& auth, AccountBoot& app, ConnectionFlow& connect,
+                      DesktopNotices& notices);
 
-    // Loads the theme preference, then restores the session. Called once the first frame is drawn.
+    // Loads the theme preference and the notifications switch, then restores the session. Called once the
+    // first frame is drawn.
     void start();
     bool started() const { return _startedDone; }
 
@@ -27,6 +30,7 @@ private:
     AuthRepository& _auth;
     AccountBoot& _app;
     ConnectionFlow& _connect;
+    DesktopNotices& _notices;
     bool _startRequested = false;
     bool _startedDone = false;
     FlightSignal _started;
