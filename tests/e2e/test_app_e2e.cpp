@@ -249,11 +249,16 @@ private Q_SLOTS:
         clickAt(id, 300, 22, 2);
         QTRY_COMPARE(geometry(id).value("WIDTH"), 1280);
 
+        // Each step of the drag is given time to reach the app, so a busy machine cannot fold the press,
+        // the moves and the release into one click.
         const int left = geometry(id).value("X");
         run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id, "300",
                                         "22", QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTest::qWait(150);
         run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), "--", "20", "0"});
+        QTest::qWait(150);
         run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), "--", "40", "0"});
+        QTest::qWait(150);
         run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
         QTRY_VERIFY(geometry(id).value("X") > left + 30);
     }
