@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
 
@@ -47,7 +48,11 @@ int main(int argc, char** argv) {
     PluginSecureStore store(settings.applicationId);
     SystemBrowser browser;
     AppLinksDeepLinks links(instance.name(), arguments);
-    AppCore core({.browser = browser, .http = http, .store = store}, links, settings, Timings::of(settings));
+    // Named as the window is; the desktop entry registered for the link scheme is the application's.
+    const std::unique_ptr<DesktopNotifier> notifier =
+        makeDesktopNotifier(WindowManagerDesktopWindow::title(), settings.applicationId);
+    AppCore core({.browser = browser, .http = http, .store = store, .notifier = notifier.get()}, links,
+                 settings, Timings::of(settings));
 
     MainWindow ui(core);
     QQuickWindow* window = ui.open();

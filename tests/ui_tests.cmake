@@ -14,7 +14,8 @@ quorvanel_ui_test(test_app_fonts ui/core/theme/test_app_fonts.cpp)
 quorvanel_ui_test(test_shell_model ui/desktop/test_shell_model.cpp)
 target_sources(test_shell_model PRIVATE support/shell_stack.h support/fake_window_control.h)
 quorvanel_ui_test(test_app_screens ui/desktop/test_app_screens.cpp)
-target_sources(test_app_screens PRIVATE support/app_stack.h support/fake_window_control.h support/fake_web_engine.h)
+target_sources(test_app_screens PRIVATE support/app_stack.h support/fake_window_control.h support/fake_web_engine.h
+  support/noticed_app_stack.h)
 quorvanel_ui_test(test_takvim_view_model ui/takvim/test_takvim_view_model.cpp)
 # The calendar file, read back by an independent reader: Debian's python3-icalendar, so the
 # system's own interpreter before any other on the path.

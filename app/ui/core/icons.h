@@ -21,6 +21,8 @@ inline const MaterialIcon link{QStringLiteral("link"), 0xe157};
 inline const MaterialIcon book{QStringLiteral("menu_book"), 0xea19};
 inline const MaterialIcon lightMode{QStringLiteral("light_mode"), 0xe518};
 inline const MaterialIcon darkMode{QStringLiteral("dark_mode"), 0xe51c};
+inline const MaterialIcon notifications{QStringLiteral("notifications"), 0xe7f4};
+inline const MaterialIcon notificationsOff{QStringLiteral("notifications_off"), 0xe7f6};
 inline const MaterialIcon privacyTip{QStringLiteral("privacy_tip"), 0xf0dc};
 inline const MaterialIcon logout{QStringLiteral("logout"), 0xe9ba};
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvanel
 
-// The account menu: who is signed in, then the five entries. The menu closes before any entry runs.
+// The account menu: who is signed in, then its entries. The menu closes before any entry runs.
 ColumnLayout {
     id: menu
     required property ShellModel model
@@ -38,7 +38,11 @@ ColumnLayout {
     Item { implicitHeight: 8 }
 
     Repeater {
-        model: menu.model.menuEntries(Theme.dark)
+        // Built again when the brightness or the notifications switch changes.
+        model: {
+            menu.model.notificationsOn
+            return menu.model.menuEntries(Theme.dark)
+        }
         delegate: AppButton {
             id: entry
             required property var modelData

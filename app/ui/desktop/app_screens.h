@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "platform/desktop_window.h"
+#include "platform/window_control.h"
 #include "ui/core/planning_screens.h"
 #include "ui/desktop/frame_model.h"
 #include "ui/desktop/root_model.h"
@@ -16,6 +17,8 @@
 // sessions (the visible pages', and the hidden render page's).
 struct ScreenPlatform {
     DesktopWindow& window;
+    // Brings the window to the front when a desktop notice is chosen.
+    WindowControl& control;
     EmbeddedWebEngine& pages;
     EmbeddedWebEngine& render;
 };
@@ -39,4 +42,11 @@ public:
     RootModel root;
     DesktopFrameModel frame;
     RenderHostModel renderHost;
+
+private:
+    // A chosen desktop notice: the window comes to the front, then `open` shows its place.
+    void _openNoticed(const std::function<void()>& open);
+
+    AppCore& _core;
+    WindowControl& _control;
 };

@@ -35,7 +35,7 @@ MainWindow::MainWindow(AppCore& core)
     , _runtimeVersion(QCoro::waitFor(detectWebRuntime()))
     , _web(WebSession::pages, _runtimeVersion, core.browser, QUrl(core.settings.webRuntimeDownload))
     , _renderWeb(WebSession::render, _runtimeVersion, core.browser, QUrl(core.settings.webRuntimeDownload))
-    , _screens(core, {.window = _window, .pages = _web, .render = _renderWeb}) {
+    , _screens(core, {.window = _window, .control = _control, .pages = _web, .render = _renderWeb}) {
     ThemeContext::install(&_theme);
     Elements::install(&_elements);
     QObject::connect(&_core.app, &AccountBoot::changed, &_theme,

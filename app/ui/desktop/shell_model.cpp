@@ -24,7 +24,7 @@ QVariantMap menuEntry(const MaterialIcon& icon, const QString& text) {
 
 ShellModel::ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, Router& router,
                        ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb,
-                       ConsentViewModel& consent, PlanningScreens* planning)
+                       ConsentViewModel& consent, PlanningScreens* planning, DesktopNotices* notices)
     : _app(app)
     , _plan(plan)
     , _auth(auth)
@@ -33,8 +33,11 @@ ShellModel::ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, 
     , _serviceOrigin(std::move(serviceOrigin))
     , _openWeb(std::move(openWeb))
     , _consent(consent)
-    , _planning(planning) {
+    , _planning(planning)
+    , _notices(notices) {
     connect(&_app, &AccountBoot::changed, this, &ShellModel::changed);
+    if (_notices)
+        connect(_notices, &DesktopNotices::enabledChanged, this, &ShellModel::changed);
     connect(&_plan, &PlanStore::changed, this, &ShellModel::changed);
     connect(&_router, &Router::changed, this, &ShellModel::changed);
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -124,33 +127,66 @@ QString ShellModel::accountIcon() {
     return icons::accountCircle.glyph();
 }
 
+std::vector<ShellModel::MenuEntry> ShellModel::_menu() const {
+    std::vector<MenuEntry> entries{MenuEntry::accounts, MenuEntry::guide, MenuEntry::theme};
+    if (_notices)
+        entries.push_back(MenuEntry::notifications);
+    entries.insert(entries.end(), {MenuEntry::dataDeletion, MenuEntry::signOut});
+    return entries;
+}
+
 QVariantList ShellModel::menuEntries(bool showingDark) const {
-    return {menuEntry(icons::link, QStringLiteral("Bağlı hesaplar")),
-            menuEntry(icons::book, QStringLiteral("Paylaşım rehberi (e-kitap)")),
-            showingDark ? menuEntry(icons::lightMode, QStringLiteral("Açık mod"))
-                        : menuEntry(icons::darkMode, QStringLiteral("Koyu mod")),
-            menuEntry(icons::privacyTip, QStringLiteral("Veri silme")),
-            menuEntry(icons::logout, QStringLiteral("Çıkış"))};
+    QVariantList entries;
+    for (const MenuEntry entry : _menu()) {
+        switch (entry) {
+        case MenuEntry::accounts:
+            entries << menuEntry(icons::link, QStringLiteral("Bağlı hesaplar"));
+            break;
+        case MenuEntry::guide:
+            entries << menuEntry(icons::book, QStringLiteral("Paylaşım rehberi (e-kitap)"));
+            break;
+        case MenuEntry::theme:
+            entries << (showingDark ? menuEntry(icons::lightMode, QStringLiteral("Açık mod"))
+                                    : menuEntry(icons::darkMode, QStringLiteral("Koyu mod")));
+            break;
+        case MenuEntry::notifications:
+            entries << (notificationsOn()
+                            ? menuEntry(icons::notifications, QStringLiteral("Bildirimler: açık"))
+                            : menuEntry(icons::notificationsOff, QStringLiteral("Bildirimler: kapalı")));
+            break;
+        case MenuEntry::dataDeletion:
+            entries << menuEntry(icons::privacyTip, QStringLiteral("Veri silme"));
+            break;
+        case MenuEntry::signOut:
+            entries << menuEntry(icons::logout, QStringLiteral("Çıkış"));
+            break;
+        }
+    }
+    return entries;
 }
 
 void ShellModel::runMenuEntry(int index, bool showingDark) {
-    switch (index) {
-    case 0:
+    const std::vector<MenuEntry> entries = _menu();
+    if (index < 0 || index >= static_cast<int>(entries.size()))
+        return;
+    switch (entries[static_cast<size_t>(index)]) {
+    case MenuEntry::accounts:
         _router.push(QStringLiteral("/hesaplar"));
         break;
-    case 1:
+    case MenuEntry::guide:
         detach(_openWeb(QStringLiteral("/rehber")));
         break;
-    case 2:
+    case MenuEntry::theme:
         detach(_app.toggleTheme(showingDark));
         break;
-    case 3:
+    case MenuEntry::notifications:
+        detach(_notices->setEnabled(!_notices->enabled()));
+        break;
+    case MenuEntry::dataDeletion:
         detach(_openDataDeletion());
         break;
-    case 4:
+    case MenuEntry::signOut:
         detach(_auth.signOut());
-        break;
-    default:
         break;
     }
 }

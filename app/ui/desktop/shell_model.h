@@ -4,6 +4,7 @@
 #include "router.h"
 #include "services/external_browser.h"
 #include "state/account_boot.h"
+#include "state/desktop_notices.h"
 #include "state/plan_store.h"
 #include "ui/core/planning_screens.h"
 #include "ui/sign_in/sign_in_view_model.h"
@@ -32,15 +33,17 @@ class ShellModel final : public QObject {
     Q_PROPERTY(QString accountText READ accountText NOTIFY changed)
     Q_PROPERTY(QString accountLabel READ accountLabel NOTIFY changed)
     Q_PROPERTY(QString accountIcon READ accountIcon CONSTANT)
+    Q_PROPERTY(bool notificationsOn READ notificationsOn NOTIFY changed)
     Q_PROPERTY(ConsentViewModel* consent READ consent CONSTANT)
     Q_PROPERTY(PlanningScreens* planning READ planning CONSTANT)
 public:
     using OpenWeb = std::function<QCoro::Task<>(QString nextPath)>;
 
-    // Without `planning` each tab shows only its heading.
+    // Without `planning` each tab shows only its heading; without `notices` the menu has no
+    // notifications switch.
     ShellModel(AccountBoot& app, PlanStore& plan, AuthRepository& auth, Router& router,
                ExternalBrowser& browser, QString serviceOrigin, OpenWeb openWeb, ConsentViewModel& consent,
-               PlanningScreens* planning = nullptr);
+               PlanningScreens* planning = nullptr, DesktopNotices* notices = nullptr);
 
     ShellBody body() const;
     QString bodyName() const;
@@ -59,6 +62,9 @@ public:
     // The planning screens of the tabs.
     PlanningScreens* planning() const { return _planning; }
 
+    // Whether the desktop's notifications are on.
+    bool notificationsOn() const { return _notices && _notices->enabled(); }
+
     // The account menu in the brightness shown: a list of {icon (outline), text}.
     Q_INVOKABLE QVariantList menuEntries(bool showingDark) const;
     Q_INVOKABLE void runMenuEntry(int index, bool showingDark);
@@ -76,6 +82,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    enum class MenuEntry { accounts, guide, theme, notifications, dataDeletion, signOut };
+
+    std::vector<MenuEntry> _menu() const;
     QCoro::Task<> _openDataDeletion();
 
     AccountBoot& _app;
@@ -88,4 +97,5 @@ private:
     ConsentViewModel& _consent;
     bool _shown = false;
     PlanningScreens* const _planning;
+    DesktopNotices* const _notices;
 };

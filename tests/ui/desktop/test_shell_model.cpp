@@ -9,10 +9,24 @@ class TestShellModel : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ShellStack> _t;
+    // The shell as the window builds it, with the notifications switch in its menu.
+    std::unique_ptr<ShellModel> _menuShell;
 
 private Q_SLOTS:
-    void init() { _t = std::make_unique<ShellStack>(); }
-    void cleanup() { _t.reset(); }
+    void init() {
+        _t = std::make_unique<ShellStack>();
+        _menuShell = std::make_unique<ShellModel>(
+            _t->s.app, _t->s.plan, _t->s.auth, *_t->router, _t->s.browser, _t->s.server.origin(),
+            [this](QString next) {
+                _t->webOpened << next;
+                return openWebPage(*_t->router, std::move(next));
+            },
+            *_t->consent, nullptr, &_t->s.notices);
+    }
+    void cleanup() {
+        _menuShell.reset();
+        _t.reset();
+    }
 
     void routeFraming_data() {
         QTest::addColumn<QString>("path");
@@ -104,18 +118,39 @@ private Q_SLOTS:
     void menuEntriesByBrightness() {
         const auto texts = [this](bool dark) {
             QStringList result;
-            for (const QVariant& entry : _t->shell->menuEntries(dark))
+            for (const QVariant& entry : _menuShell->menuEntries(dark))
                 result << entry.toMap().value("text").toString();
             return result;
         };
         QCOMPARE(texts(false), QStringList({"Bağlı hesaplar", "Paylaşım rehberi (e-kitap)", "Koyu mod",
-                                            "Veri silme", "Çıkış"}));
+                                            "Bildirimler: açık", "Veri silme", "Çıkış"}));
         QCOMPARE(texts(true).at(2), QStringLiteral("Açık mod"));
+    }
+
+    // The switch turns the desktop's notifications off and on, kept on this computer, and the
+    // menu says which.
+    void notificationsSwitch() {
+        ShellModel& shell = *_menuShell;
+        QSignalSpy changed(&shell, &ShellModel::changed);
+        QVERIFY(shell.notificationsOn());
+        shell.runMenuEntry(3, false);
+        QVERIFY(!_t->s.notices.enabled());
+        QVERIFY(!shell.notificationsOn());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(shell.menuEntries(false).at(3).toMap().value("text").toString(),
+                 QStringLiteral("Bildirimler: kapalı"));
+        QTRY_COMPARE(_t->s.store.values[DesktopNotices::enabledKey], QStringLiteral("off"));
+
+        shell.runMenuEntry(3, false);
+        QVERIFY(shell.notificationsOn());
+        QCOMPARE(shell.menuEntries(false).at(3).toMap().value("text").toString(),
+                 QStringLiteral("Bildirimler: açık"));
+        QTRY_COMPARE(_t->s.store.values[DesktopNotices::enabledKey], QStringLiteral("on"));
     }
 
     void menuEntriesAct() {
         _t->signInTo(BootPhase::ready);
-        ShellModel& shell = *_t->shell;
+        ShellModel& shell = *_menuShell;
         shell.runMenuEntry(0, false);
         QCOMPARE(_t->router->path(), QStringLiteral("/hesaplar"));
         _t->router->pop();
@@ -125,10 +160,10 @@ private Q_SLOTS:
         _t->router->pop();
         shell.runMenuEntry(2, false);
         QTRY_COMPARE(_t->s.app.themeMode(), ThemeMode::dark);
-        shell.runMenuEntry(3, true);
+        shell.runMenuEntry(4, true);
         QTRY_COMPARE(_t->s.browser.opened.size(), size_t(1));
         QCOMPARE(_t->s.browser.opened.back(), QUrl(_t->s.server.origin() + "/veri-silme"));
-        shell.runMenuEntry(4, true);
+        shell.runMenuEntry(5, true);
         QTRY_COMPARE(_t->s.auth.status(), AuthStatus::signedOut);
     }
 
