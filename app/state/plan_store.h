@@ -19,6 +19,7 @@
 #include <set>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 enum class LoadPhase { loading, ready, failed };
@@ -62,6 +63,17 @@ public:
     const std::optional<BrandBundle>& brand() const { return _brand; }
     const QSet<QString>& busy() const { return _busy; }
     ToastValue& toast() { return _toastValue; }
+    // The latest approval of the open workspace and the take-back its toast offers ("Geri al"),
+    // for the take-back countdown that outlives the toast.
+    struct LatestApproval {
+        QString itemId;
+        std::function<void()> takeBack;
+    };
+    const std::optional<LatestApproval>& latestApproval() const { return _latestApproval; }
+    // Hands the latest approval's take-back over once; a second Ctrl+Z finds none.
+    std::optional<LatestApproval> claimLatestApproval() {
+        return std::exchange(_latestApproval, std::nullopt);
+    }
 
     // ---- Loading ----
     QCoro::Task<> open(Workspace workspace);
@@ -192,6 +204,7 @@ private:
     std::optional<BrandBundle> _brand;
     QSet<QString> _busy;
     ToastValue _toastValue;
+    std::optional<LatestApproval> _latestApproval;
 };
 
 template <class T>

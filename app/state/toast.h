@@ -12,6 +12,8 @@ struct Toast {
     QString message;
     std::optional<QString> actionLabel;
     std::function<void()> action;
+    // The action takes back the latest approval (what Ctrl+Z does while the toast is on).
+    bool takesBack = false;
 };
 
 // The toast shown now. Each new toast replaces the one before; there is no queue.

@@ -1,14 +1,17 @@
 import QtQuick
+import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Quorvanel
 
 // The navigation rail: four tabs, disabled until the account is ready, and the account button at
 // the foot. Labels sit beside the icons when wide, under them otherwise; the selected tab's icon is
-// filled, the others' in outline.
+// filled, the others' in outline. Each tab's tooltip names its key (Ctrl+1 …).
 ColumnLayout {
     id: rail
     required property ShellModel model
     required property bool wide
+    // Each tab's tooltip: its label and its key.
+    property var tips: []
     spacing: 0
 
     Item { implicitHeight: 8 }
@@ -32,6 +35,9 @@ ColumnLayout {
             Accessible.name: modelData.label
             Accessible.selected: selected
             onClicked: rail.model.selectBranch(index)
+            B.ToolTip.visible: (hovered || visualFocus) && B.ToolTip.text !== ""
+            B.ToolTip.delay: 600
+            B.ToolTip.text: rail.tips[index] ?? ""
             opacity: enabled ? 1 : 0.45
 
             background: Rectangle {
