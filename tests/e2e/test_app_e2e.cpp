@@ -300,7 +300,7 @@ private Q_SLOTS:
         const auto openGuide = [&] {
             clickAt(id, 100, 760); // the account button
             QTest::qWait(700);
-            clickAt(id, 600, 378); // "Paylaşım rehberi (e-kitap)"
+            clickAt(id, 600, 354); // "Paylaşım rehberi (e-kitap)"
         };
         // The guide opened again, with the web session its hand-off opened on the service.
         const auto openGuideWithItsSession = [&] {
@@ -382,7 +382,7 @@ private Q_SLOTS:
         const QString id = windowId();
         clickAt(id, 100, 760);
         QTest::qWait(700);
-        clickAt(id, 600, 378);
+        clickAt(id, 600, 354);
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /web")), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("web-4-missing-runtime-dark"));
         QVERIFY2(!app.output().contains(QStringLiteral("webenginecontext")), qPrintable(app.output()));

@@ -101,7 +101,7 @@ private Q_SLOTS:
         const QString id = windowId();
         clickAt(id, 100, 760);
         QTest::qWait(700);
-        clickAt(id, 600, 378);
+        clickAt(id, 600, 354);
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: web /rehber allowed")),
                  qPrintable(app.output()));
         QTRY_COMPARE_WITH_TIMEOUT(demoControl(service, QStringLiteral("web-sessions")),
