@@ -18,7 +18,7 @@ Item {
         id: keys
         objectName: "shortcutKeys"
         planning: shell.planning
-        focusItem: shell.Window.activeFocusItem
+        focusItem: shell.Window.window ? shell.Window.window.activeFocusItem : null
     }
     Shortcut {
         sequence: keys.tabSequences[0]
