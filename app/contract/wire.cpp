@@ -2,8 +2,8 @@
 
 namespace wire {
 
-std::optional<simdjson::dom::element> FieldCursor::find(std::string_view key) {
-    for (auto it = _next; it != _object.end(); ++it) {
+std::optional<simdjson::dom::element> FieldCursor::findAround(std::string_view key) {
+    for (auto it = _next; it != _end; ++it) {
         if (it.key() == key) {
             _next = it;
             ++_next;
@@ -50,11 +50,15 @@ std::int64_t _int(simdjson::dom::element value) {
     throw FormatError("expected an integer");
 }
 
-std::string readString(simdjson::dom::element value) {
+std::string_view readText(simdjson::dom::element value) {
     std::string_view text;
     if (value.get_string().get(text))
         throw FormatError("expected a string");
-    return std::string(text);
+    return text;
+}
+
+std::string readString(simdjson::dom::element value) {
+    return std::string(readText(value));
 }
 
 bool readBool(simdjson::dom::element value) {
@@ -86,16 +90,20 @@ Number readNumber(simdjson::dom::element value) {
 
 OrderedJson readAnyJson(simdjson::dom::element value) {
     switch (value.type()) {
+    // Containers are sized once: the document knows how many values each holds.
     case simdjson::dom::element_type::ARRAY: {
         OrderedJson array = OrderedJson::array();
         const simdjson::dom::array elements = value.get_array().value_unsafe();
+        auto& list = array.get_ref<OrderedJson::array_t&>();
+        list.reserve(elements.size());
         for (const auto element : elements)
-            array.push_back(readAnyJson(element));
+            list.push_back(readAnyJson(element));
         return array;
     }
     case simdjson::dom::element_type::OBJECT: {
         OrderedJson object = OrderedJson::object();
         const simdjson::dom::object members = value.get_object().value_unsafe();
+        object.get_ref<OrderedJson::object_t&>().reserve(members.size());
         for (const auto [key, element] : members)
             object[std::string(key)] = readAnyJson(element);
         return object;

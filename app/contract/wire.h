@@ -119,18 +119,30 @@ constexpr bool isList<std::vector<T>> = true;
 // ---- Reading --------------------------------------------------------------------------------
 
 // Finds keys of one object. Answers keep the order of the fields, so each lookup starts after the
-// previous match and wraps around: an object in field order is read in a single pass.
+// previous match and wraps around: an object in field order is read in a single pass, and the usual
+// case, the next key being the one asked for, is checked here without a call.
 class FieldCursor {
 public:
     explicit FieldCursor(simdjson::dom::object object)
         : _object(object)
-        , _next(object.begin()) {}
+        , _next(object.begin())
+        , _end(object.end()) {}
 
-    std::optional<simdjson::dom::element> find(std::string_view key);
+    std::optional<simdjson::dom::element> find(std::string_view key) {
+        if (_next != _end && _next.key() == key) {
+            const simdjson::dom::element value = _next.value();
+            ++_next;
+            return value;
+        }
+        return findAround(key);
+    }
 
 private:
+    std::optional<simdjson::dom::element> findAround(std::string_view key);
+
     simdjson::dom::object _object;
     simdjson::dom::object::iterator _next;
+    simdjson::dom::object::iterator _end;
 };
 
 // The value under `key`; a missing key fails with "<className>.<key> is missing". Null is present.
@@ -140,6 +152,8 @@ simdjson::dom::array _list(simdjson::dom::element value);
 // The value as an integer (a real equal to its truncation counts), else "expected an integer".
 std::int64_t _int(simdjson::dom::element value);
 
+// The text as it sits in the document, else "expected a string".
+std::string_view readText(simdjson::dom::element value);
 std::string readString(simdjson::dom::element value);
 bool readBool(simdjson::dom::element value);
 double readReal(simdjson::dom::element value);
@@ -150,53 +164,71 @@ OrderedJson readAnyJson(simdjson::dom::element value);
 simdjson::dom::object readObject(simdjson::dom::element value);
 
 template <Record R>
-R fromJson(simdjson::dom::object object);
+void readRecordInto(R& record, simdjson::dom::object object);
+
+// Reads `value` into `out` where it stands: a large answer is mostly text, and building each record
+// and list in its final place saves a move and a destruction per member.
+template <class T>
+void readInto(T& out, simdjson::dom::element value) {
+    if constexpr (isOptional<T>) {
+        if (value.is_null()) {
+            out.reset();
+            return;
+        }
+        if (!out)
+            out.emplace();
+        readInto(*out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out.assign(readText(value));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out = readBool(value);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        out = _int(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        out = readReal(value);
+    } else if constexpr (std::is_same_v<T, Number>) {
+        out = readNumber(value);
+    } else if constexpr (std::is_same_v<T, OrderedJson>) {
+        out = readAnyJson(value);
+    } else if constexpr (WireEnum<T>) {
+        out = fromWire<T>(readText(value));
+    } else if constexpr (isList<T>) {
+        const auto array = _list(value);
+        out.clear();
+        out.reserve(array.size());
+        for (const auto element : array)
+            readInto(out.emplace_back(), element);
+    } else {
+        static_assert(Record<T>, "no wire form for this member type");
+        readRecordInto(out, readObject(value));
+    }
+}
 
 template <class T>
 T readValue(simdjson::dom::element value) {
-    if constexpr (isOptional<T>) {
-        if (value.is_null())
-            return std::nullopt;
-        return readValue<typename T::value_type>(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return readString(value);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return readBool(value);
-    } else if constexpr (std::is_same_v<T, std::int64_t>) {
-        return _int(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        return readReal(value);
-    } else if constexpr (std::is_same_v<T, Number>) {
-        return readNumber(value);
-    } else if constexpr (std::is_same_v<T, OrderedJson>) {
-        return readAnyJson(value);
-    } else if constexpr (WireEnum<T>) {
-        return fromWire<T>(readString(value));
-    } else if constexpr (isList<T>) {
-        const auto array = _list(value);
-        T list;
-        list.reserve(array.size());
-        for (const auto element : array)
-            list.push_back(readValue<typename T::value_type>(element));
-        return list;
-    } else {
-        static_assert(Record<T>, "no wire form for this member type");
-        return fromJson<T>(readObject(value));
-    }
+    T out{};
+    readInto(out, value);
+    return out;
+}
+
+// The declarations as a constant, not rebuilt for every record read.
+template <Record R>
+inline constexpr auto fieldsOf = R::fields();
+
+template <Record R>
+void readRecordInto(R& record, simdjson::dom::object object) {
+    FieldCursor cursor(object);
+    std::apply(
+        [&](const auto&... fields) {
+            (readInto(record.*fields.member, _key(cursor, fields.key, R::className)), ...);
+        },
+        fieldsOf<R>);
 }
 
 template <Record R>
 R fromJson(simdjson::dom::object object) {
     R record{};
-    FieldCursor cursor(object);
-    std::apply(
-        [&](const auto&... fields) {
-            ((record.*fields.member =
-                  readValue<std::remove_cvref_t<decltype(record.*fields.member)>>(
-                      _key(cursor, fields.key, R::className))),
-             ...);
-        },
-        R::fields());
+    readRecordInto(record, object);
     return record;
 }
 

@@ -230,6 +230,21 @@ private Q_SLOTS:
         QCOMPARE(last.data.size(), size_t(2));
         QVERIFY(!last.nextCursor);
 
+        // Each item of a page is its own: nulls, empty lists and other words in the next one keep
+        // nothing of the item before, and the other way round.
+        const std::string sparse = itemJson({{"kicker", "null"},
+                                             {"samplePages", "null"},
+                                             {"visual", "null"},
+                                             {"tags", "[]"},
+                                             {"status", R"("draft")"},
+                                             {"pageCount", "3"}});
+        const auto mixed = readRecord<ItemPage>(pageJson(item + "," + sparse + "," + item, "null"));
+        QCOMPARE(mixed.data.size(), size_t(3));
+        QCOMPARE(mixed.data[0], readRecord<Item>(item));
+        QCOMPARE(mixed.data[1], readRecord<Item>(sparse));
+        QCOMPARE(mixed.data[2], mixed.data[0]);
+        QVERIFY(!mixed.data[1].visual && !mixed.data[1].kicker && mixed.data[1].tags.empty());
+
         const auto emptyWithCursor = readRecord<ItemPage>(pageJson("", R"("c-2")"));
         QVERIFY(emptyWithCursor.data.empty());
         QCOMPARE(emptyWithCursor.nextCursor, std::optional<std::string>("c-2"));
