@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Templates as T
+import QtQuick.Controls.Basic as B
 import Quorvanel
 import QuorvanelTest
 
@@ -26,11 +27,11 @@ Item {
                 planning: Fixture.planning
             }
             SheetHost { planning: Fixture.planning }
-            TextInput {
+            // A field as a form would have one: Tab reaches it.
+            B.TextField {
                 id: field
                 objectName: "field"
                 width: 200
-                height: 20
             }
         }
     }
@@ -66,8 +67,9 @@ Item {
             return frame
         }
 
+        // Open or opening: the list counts from the key on, before its transition ends.
         function sheetOpen(frame) {
-            return frame.shell.shortcutSheet.opened
+            return frame.shell.shortcutSheet.visible
         }
 
         function test_keys_data() {
@@ -112,6 +114,30 @@ Item {
             tryCompare(frame.shell.shortcutSheet, "opened", true)
             keyClick(Qt.Key_Escape)
             tryCompare(frame.shell.shortcutSheet, "visible", false)
+        }
+
+        // A text field keeps every key: no tab changes, no list opens.
+        function test_noKeyWhileATextFieldHasTheKeyboard_data() {
+            return [
+                { tag: "Ctrl+2", key: Qt.Key_2, modifiers: Qt.ControlModifier },
+                { tag: "Ctrl+4", key: Qt.Key_4, modifiers: Qt.ControlModifier },
+                { tag: "F1", key: Qt.Key_F1, modifiers: Qt.NoModifier }
+            ]
+        }
+        function test_noKeyWhileATextFieldHasTheKeyboard(data) {
+            const frame = shellFrame()
+            frame.field.forceActiveFocus()
+            verify(frame.field.activeFocus)
+            keyClick(data.key, data.modifiers)
+            wait(50)
+            compare(Fixture.shell.branch, 0)
+            verify(!sheetOpen(frame))
+            verify(frame.field.activeFocus)
+            // Away from the field the same key works.
+            frame.shell.forceActiveFocus()
+            keyClick(data.key, data.modifiers)
+            tryVerify(() => Fixture.shell.branch !== 0 || sheetOpen(frame))
+            frame.shell.shortcutSheet.close()
         }
 
         // A page of the service over the shell has the keyboard: the shell's keys rest.
