@@ -1,5 +1,5 @@
-// Renders the window frame with the shell in each boot phase, in light and dark, and saves PNGs to
-// look at. Usage: frame_sheet <output folder>
+// Renders the window frame with the shell in each boot phase, the account menu and the list of keys
+// (F1) open, in light and dark, and saves PNGs to look at. Usage: frame_sheet <output folder>
 
 #include "frame_fixture.h"
 #include "sheet_shot.h"
@@ -24,7 +24,9 @@ DesktopFrame {
 struct Shot {
     const char* state;
     int width;
-    bool menu;
+    // What is open over the shell: "" for nothing, "menu" for the account menu, "keys" for the list
+    // of keys.
+    const char* open;
 };
 
 } // namespace
@@ -35,26 +37,32 @@ int main(int argc, char** argv) {
     SheetShots sheets("frame_sheet", argc, argv, fixture);
     if (!sheets.ready())
         return sheets.exitCode();
-    const Shot shots[] = {{"ready", 1280, false},
-                          {"ready", 1280, true},
-                          {"consent", 1100, false},
-                          {"onboarding", 1280, false},
-                          {"bootFailed", 1100, false}};
+    const Shot shots[] = {{"ready", 1280, ""},     {"ready", 1280, "menu"}, {"ready", 1280, "keys"},
+                          {"ready", 1100, "keys"}, {"consent", 1100, ""},   {"onboarding", 1280, ""},
+                          {"bootFailed", 1100, ""}};
     for (const bool dark : {false, true}) {
         fixture.setDark(dark);
         for (const Shot& shot : shots) {
             fixture.reach(QString::fromLatin1(shot.state));
-            const QString name =
-                QStringLiteral("frame-%1%2-%3-%4")
-                    .arg(QString::fromLatin1(shot.state), shot.menu ? QStringLiteral("-menu") : QString())
-                    .arg(shot.width)
-                    .arg(SheetShots::themeName(dark));
-            const auto openMenu = [&shot](QQuickItem& root) {
-                if (auto* button = root.findChild<QQuickItem*>(QStringLiteral("accountButton"));
-                    button && shot.menu)
-                    QMetaObject::invokeMethod(button, "clicked");
+            const QString open = QString::fromLatin1(shot.open);
+            const QString name = QStringLiteral("frame-%1%2-%3-%4")
+                                     .arg(QString::fromLatin1(shot.state),
+                                          open.isEmpty() ? QString() : QStringLiteral("-") + open)
+                                     .arg(shot.width)
+                                     .arg(SheetShots::themeName(dark));
+            const auto openOver = [&open](QQuickItem& root) {
+                // A shot without what it names is no shot: the program stops.
+                if (open == u"menu") {
+                    auto* button = root.findChild<QQuickItem*>(QStringLiteral("accountButton"));
+                    if (!button || !QMetaObject::invokeMethod(button, "clicked"))
+                        qFatal("no account button");
+                } else if (open == u"keys") {
+                    auto* sheet = root.findChild<QObject*>(QStringLiteral("shortcutSheet"));
+                    if (!sheet || !QMetaObject::invokeMethod(sheet, "open"))
+                        qFatal("no list of keys");
+                }
             };
-            sheets.save(page, QSize(shot.width, 800), name, {}, openMenu);
+            sheets.save(page, QSize(shot.width, 800), name, {}, openOver);
         }
     }
     return sheets.exitCode();
