@@ -1,6 +1,8 @@
 #include "app.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 Timings Timings::of(const Settings& settings) {
     Timings timings;
@@ -39,6 +41,13 @@ bool applicationWindowActive() {
            QGuiApplication::focusWindow() != nullptr;
 }
 
+QString copyFolderOf(const AppPlatform& platform) {
+    if (!platform.copyFolder.isEmpty())
+        return platform.copyFolder;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("plan-copies"));
+}
+
 } // namespace
 
 AppCore::AppCore(AppPlatform platform, DeepLinks& incomingLinks, Settings deploymentSettings, Timings waits)
@@ -48,8 +57,10 @@ AppCore::AppCore(AppPlatform platform, DeepLinks& incomingLinks, Settings deploy
     , connect(plan, connections, settings.applicationId)
     , router(auth)
     , notices(plan, render, platform.notifier ? *platform.notifier : _noNotifier, store, plan.clock(),
-              platform.windowActive ? std::move(platform.windowActive) : applicationWindowActive)
-    , state(links, auth, app, connect, notices) {
+              platform.windowActive ? platform.windowActive : applicationWindowActive)
+    , planCopy(copyFolderOf(platform), store)
+    , copyKeeper(planCopy, auth, app, plan, timings.offlineRetry)
+    , state(links, auth, app, connect, notices, copyKeeper) {
     QObject::connect(&auth, &AuthRepository::sessionNotKept, &plan, [this](const QString& message) {
         plan.toast().set(Toast{message, {}, {}});
     });

@@ -9,12 +9,14 @@
 #include "router.h"
 #include "services/api_client.h"
 #include "services/external_browser.h"
+#include "services/local_plan_copy.h"
 #include "services/secure_store.h"
 #include "services/system_links.h"
 #include "settings.h"
 #include "state/account_boot.h"
 #include "state/connection_flow.h"
 #include "state/desktop_notices.h"
+#include "state/plan_copy_keeper.h"
 #include "state/plan_store.h"
 
 #include <QNetworkAccessManager>
@@ -32,6 +34,8 @@ struct Timings {
     std::chrono::milliseconds signOutLimit = std::chrono::seconds(3);
     // One second of the take-back countdown on the home card.
     int countdownTickMs = 1000;
+    // The first pause before the plan is asked for again while the local copy stands in for it.
+    std::chrono::milliseconds offlineRetry = std::chrono::seconds(2);
 
     // The users' values, with the request time-out and the countdown tick the settings give.
     static Timings of(const Settings& settings);
@@ -46,6 +50,8 @@ struct AppPlatform {
     DesktopNotifier* notifier = nullptr;
     // Whether the application's window is the active one; none reads the application's focus window.
     DesktopNotices::WindowActive windowActive = {};
+    // Where the local copies of the plan are kept; empty for the user's application data folder.
+    QString copyFolder = {};
 };
 
 // The services over one service origin: the session, the shared client, the repositories, the render
@@ -91,6 +97,9 @@ public:
     // What is told outside the window while it is in the background; choosing a notice is handled
     // by the window's models.
     DesktopNotices notices;
+    // The last plan of the user, kept on this computer, and what keeps it in step with the session.
+    LocalPlanCopy planCopy;
+    PlanCopyKeeper copyKeeper;
     // Restores the theme, the notifications switch and the session once started; links wait for that.
     QuorvanelAppState state;
 

@@ -8,11 +8,13 @@
 #include <QScopeGuard>
 
 QuorvanelAppState::QuorvanelAppState(DeepLinks& links, AuthRepository& auth, AccountBoot& app,
-                                     ConnectionFlow& connectionFlow, DesktopNotices& notices)
+                                     ConnectionFlow& connectionFlow, DesktopNotices& notices,
+                                     PlanCopyKeeper& copyKeeper)
     : _auth(auth)
     , _app(app)
     , _connect(connectionFlow)
-    , _notices(notices) {
+    , _notices(notices)
+    , _copyKeeper(copyKeeper) {
     // Links are not queued: each one is handled on its own, once the session is restored.
     connect(&links, &DeepLinks::received, this, [this](const QUrl& link) { detach(_onLink(link)); });
     // Back in the foreground: a connection attempt still waiting for the browser ends.
@@ -40,6 +42,8 @@ QCoro::Task<> QuorvanelAppState::_start() {
     });
     co_await _app.loadTheme();
     co_await _notices.load();
+    // Read before the session is restored, so the plan is drawn in the same frame as the session.
+    co_await _copyKeeper.offerLast();
     co_await _auth.restore();
 }
 

@@ -5,6 +5,7 @@
 #include "state/account_boot.h"
 #include "state/connection_flow.h"
 #include "state/desktop_notices.h"
+#include "state/plan_copy_keeper.h"
 #include "util/single_flight.h"
 
 #include <QObject>
@@ -16,10 +17,10 @@ class QuorvanelAppState final : public QObject {
     Q_OBJECT
 public:
     QuorvanelAppState(DeepLinks& links, AuthRepository& auth, AccountBoot& app, ConnectionFlow& connect,
-                      DesktopNotices& notices);
+                      DesktopNotices& notices, PlanCopyKeeper& copyKeeper);
 
-    // Loads the theme preference and the notifications switch, then restores the session. Called once the
-    // first frame is drawn.
+    // Loads the theme preference, the notifications switch and the local copy of the last plan, then
+    // restores the session. Called once the first frame is drawn.
     void start();
     bool started() const { return _startedDone; }
 
@@ -31,6 +32,7 @@ private:
     AccountBoot& _app;
     ConnectionFlow& _connect;
     DesktopNotices& _notices;
+    PlanCopyKeeper& _copyKeeper;
     bool _startRequested = false;
     bool _startedDone = false;
     FlightSignal _started;

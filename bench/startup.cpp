@@ -3,16 +3,19 @@
 // category, which is switched on for them; the rest of the environment is passed on as it is, so set
 // DISPLAY and QUORVANEL_SERVICE_ORIGIN as for a normal start. For example, under Xvfb:
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/startup_bench build/release/runner/quorvanel_social
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/startup_bench
+//     build/release/runner/quorvanel_social
 //
 //     startup_bench <runner> [runs=5]
 //
 // Exits non-zero only when a start cannot be measured; missed targets are reported, not failed.
 //
-// With --signed-in it measures a signed-in start instead: a demo service of its own on loopback, the
-// demo user signed in once and her session put in the keyring, then from exec to the first frame of
-// the home screen with the plan drawn ("home drawn"), beside minimal_window's first frame. The keyring
-// must be the Secret Service of a session bus; a throw-away one, for example:
+// With --signed-in it measures a signed-in start instead: a demo service of its own on loopback that
+// answers every request after 2 s, the demo user signed in once and her session put in the keyring,
+// then from exec to the first frame of the home screen with the plan drawn ("home drawn"), beside
+// minimal_window's first frame: once with the local copy of her plan that an earlier run kept, and
+// once without any. The app's data folder is a throw-away one. The keyring must be the Secret Service
+// of a session bus; a throw-away one, for example:
 //
 //     dbus-run-session -- sh -c 'export XDG_DATA_HOME=$(mktemp -d);
 //         printf x | gnome-keyring-daemon --unlock --components=secrets >/dev/null;
@@ -21,12 +24,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #ifdef QUORVANEL_SIGNED_IN_START
 #include "contract/account_models.h"
 #include "contract/routes.h"
-#include "services/secure_store.h"
 #include "demo_service_process.h"
 #include "demo_session.h"
+#include "services/secure_store.h"
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QTemporaryDir>
 #endif
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -52,10 +61,11 @@ namespace {
 
 constexpr char firstFrame[] = "first frame drawn";
 constexpr char homeDrawn[] = "home drawn";
-constexpr double signedInRatioTarget = 1.6;
 constexpr auto firstFrameTimeout = std::chrono::seconds(30);
 constexpr double frameRatioTarget = 1.3;
 constexpr double rssDifferenceTargetMb = 40.0;
+constexpr double copyRatioTarget = 1.3;
+constexpr int serviceLatencyMs = 2000;
 
 struct Sample {
     double firstFrameMs;
@@ -67,6 +77,8 @@ struct Program {
     std::string path;
     std::vector<Sample> samples;
     const char* marker = firstFrame;
+    // Runs before each start (the local copy of the plan taken away).
+    std::function<void()> before = {};
 };
 
 double milliseconds(Clock::duration duration) {
@@ -233,10 +245,54 @@ public:
     const std::string& problem() const { return _problem; }
     QString origin() const { return _service.origin(); }
 
+    // From now on every answer comes after `ms` milliseconds.
+    bool answerAfter(int ms) {
+        QNetworkAccessManager http;
+        QNetworkRequest request(QUrl(_service.origin() + QStringLiteral("/_demo/latency")));
+        request.setRawHeader("X-Demo-Token", _service.controlToken());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply* reply = http.post(request, QStringLiteral("{\"ms\":%1}").arg(ms).toUtf8());
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const bool done = reply->error() == QNetworkReply::NoError;
+        reply->deleteLater();
+        return done;
+    }
+
 private:
     DemoServiceProcess _service;
     std::string _problem;
 };
+
+// Whether `folder` holds a local copy of a plan anywhere below it.
+bool holdsCopy(const QString& folder) {
+    QDirIterator files(folder, {QStringLiteral("*.plan")}, QDir::Files, QDirIterator::Subdirectories);
+    return files.hasNext();
+}
+
+// One start of the app that lives until its plan is kept on the disk.
+bool keepCopy(const std::string& runner, std::vector<std::string> environment, const QString& folder) {
+    std::string program = runner;
+    char* const argv[] = {program.data(), nullptr};
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    bool kept = false;
+    for (int waited = 0; waited < 600 && !kept; ++waited) {
+        usleep(100'000);
+        kept = holdsCopy(folder);
+    }
+    usleep(500'000); // the copy's mark follows the file
+    stop(pid);
+    return kept;
+}
 
 #endif
 
@@ -261,6 +317,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> environment = childEnvironment();
 #ifdef QUORVANEL_SIGNED_IN_START
     std::optional<SignedInService> service;
+    QTemporaryDir appData;
     if (signedIn) {
         service.emplace();
         if (!service->problem().empty()) {
@@ -268,8 +325,24 @@ int main(int argc, char** argv) {
             return 1;
         }
         environment.push_back("QUORVANEL_SERVICE_ORIGIN=" + service->origin().toStdString());
-        std::printf("signed in against the demo service at %s; the app is timed to \"%s\"\n",
-                    qPrintable(service->origin()), homeDrawn);
+        environment.push_back("XDG_DATA_HOME=" + appData.path().toStdString());
+        if (!service->answerAfter(serviceLatencyMs)) {
+            std::fprintf(stderr, "the demo service did not take its latency\n");
+            return 1;
+        }
+        std::printf("signed in against the demo service at %s, answering after %d ms; the app is timed to "
+                    "\"%s\"\n",
+                    qPrintable(service->origin()), serviceLatencyMs, homeDrawn);
+        if (!keepCopy(programs[0].path, environment, appData.path())) {
+            std::fprintf(stderr, "the app kept no copy of the plan\n");
+            return 1;
+        }
+        programs[0].label = "app+copy";
+        const QString folder = appData.path();
+        programs.insert(programs.begin() + 1, Program{"app-copy", programs[0].path, {}, homeDrawn, [folder] {
+                                                          QDir(folder).removeRecursively();
+                                                          QDir().mkpath(folder);
+                                                      }});
     }
 #else
     if (signedIn) {
@@ -287,6 +360,8 @@ int main(int argc, char** argv) {
 
     for (Program& program : programs) {
         for (int run = 1; run <= runs; ++run) {
+            if (program.before)
+                program.before();
             const std::optional<Sample> sample = startOnce(program.path, environment, program.marker);
             if (!sample)
                 return 1;
@@ -302,15 +377,26 @@ int main(int argc, char** argv) {
         std::printf("%-8s median: first frame %7.1f ms, peak RSS %6.1f MB\n", program.label,
                     medianOf(program, &Sample::firstFrameMs), medianOf(program, &Sample::peakRssMb));
 
-    const double frameRatio =
-        medianOf(programs[0], &Sample::firstFrameMs) / medianOf(programs[1], &Sample::firstFrameMs);
-    const double rssDifference =
-        medianOf(programs[0], &Sample::peakRssMb) - medianOf(programs[1], &Sample::peakRssMb);
-    const double ratioTarget = signedIn ? signedInRatioTarget : frameRatioTarget;
-    std::printf("\n%s, app / minimal: %.2f (target <= %.1f)  %s\n",
-                signedIn ? "home with the plan drawn against first frame" : "first frame", frameRatio,
-                ratioTarget, verdict(frameRatio <= ratioTarget));
-    std::printf("peak RSS, app - minimal:    %.1f MB (target <= %.0f MB)  %s\n", rssDifference,
-                rssDifferenceTargetMb, verdict(rssDifference <= rssDifferenceTargetMb));
+    const Program& minimal = programs.back();
+    const double ratioTarget = signedIn ? copyRatioTarget : frameRatioTarget;
+    std::printf("\n");
+    for (const Program& program : programs) {
+        if (&program == &minimal)
+            continue;
+        const double frameRatio =
+            medianOf(program, &Sample::firstFrameMs) / medianOf(minimal, &Sample::firstFrameMs);
+        const double rssDifference =
+            medianOf(program, &Sample::peakRssMb) - medianOf(minimal, &Sample::peakRssMb);
+        std::printf("%s, %s / minimal: %.2f",
+                    signedIn ? "home with the plan drawn against first frame" : "first frame", program.label,
+                    frameRatio);
+        // Without a copy the plan waits for the service: reported, with no target of its own.
+        if (std::strcmp(program.label, "app-copy") == 0)
+            std::printf("\n");
+        else
+            std::printf(" (target <= %.1f)  %s\n", ratioTarget, verdict(frameRatio <= ratioTarget));
+        std::printf("peak RSS, %s - minimal:    %.1f MB (target <= %.0f MB)  %s\n", program.label,
+                    rssDifference, rssDifferenceTargetMb, verdict(rssDifference <= rssDifferenceTargetMb));
+    }
     return 0;
 }

@@ -108,6 +108,11 @@ QFuture<std::shared_ptr<PlanSnapshot>> startRead(QString path, QByteArray key, Q
     return QtConcurrent::run([=] { return readCopy(path, key, additional, userId, workspaceId); });
 }
 
+// "userId\nworkspaceId": ids never hold a line break.
+QString lastMarkOf(const QString& userId, const QString& workspaceId) {
+    return userId + u'\n' + workspaceId;
+}
+
 QFuture<void> startRemoving(QString folder) {
     return QtConcurrent::run([folder = std::move(folder)] { removeCopies(folder); });
 }
@@ -170,7 +175,34 @@ QCoro::Task<> LocalPlanCopy::save(PlanSnapshot snapshot) {
         co_return;
     const QByteArray additional =
         additionalData(QString::fromStdString(snapshot.userId), QString::fromStdString(snapshot.workspaceId));
+    const QString mark =
+        lastMarkOf(QString::fromStdString(snapshot.userId), QString::fromStdString(snapshot.workspaceId));
     co_await startWrite(_folder, path, *key.value, additional, std::move(snapshot), key.created);
+    if (_lastMark == mark)
+        co_return;
+    try {
+        co_await _store.write(lastName, mark);
+        _lastMark = mark;
+    } catch (const SecureStoreError&) {
+        // The copy is kept; a start cannot find it until a later save marks it.
+    }
+}
+
+QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::loadLast() {
+    std::optional<QString> mark;
+    try {
+        mark = co_await _store.read(lastName);
+    } catch (const SecureStoreError&) {
+        co_return std::nullopt;
+    }
+    if (!mark)
+        co_return std::nullopt;
+    _lastMark = mark;
+    const QStringList ids = mark->split(u'\n');
+    if (ids.size() != 2)
+        co_return std::nullopt;
+    auto copy = load(ids[0], ids[1]);
+    co_return co_await std::move(copy);
 }
 
 QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::load(QString userId, QString workspaceId) {
@@ -197,8 +229,10 @@ QCoro::Task<> LocalPlanCopy::forgetAll() {
     _newestSave.clear();
     const auto turn = co_await _turns.take();
     _cachedKey.reset();
+    _lastMark.reset();
     try {
         co_await _store.remove(keyName);
+        co_await _store.remove(lastName);
     } catch (const SecureStoreError&) {
         // The copies go all the same; a key without copies opens nothing.
     }

@@ -27,13 +27,18 @@ public:
     // The copy of this user and workspace; nothing when there is none, or when it cannot be opened,
     // authenticated or read, in which case the file is deleted.
     QCoro::Task<std::optional<PlanSnapshot>> load(QString userId, QString workspaceId);
-    // Deletes every copy and the key.
+    // The copy saved last, of whichever user and workspace it was: what a start draws before the
+    // service has said who is signed in. Nothing as for `load`.
+    QCoro::Task<std::optional<PlanSnapshot>> loadLast();
+    // Deletes every copy, the key and the mark of the last one.
     QCoro::Task<> forgetAll();
 
     // Where the copy of this user and workspace lives.
     QString pathOf(const QString& userId, const QString& workspaceId) const;
 
     static inline const QString keyName = QStringLiteral("copy.key");
+    // The user and workspace of the copy saved last, kept beside the key.
+    static inline const QString lastName = QStringLiteral("copy.last");
 
 private:
     struct Key {
@@ -48,6 +53,8 @@ private:
     TurnQueue _turns;
     // Kept between operations so that saves do not go to the keyring each time; dropped by forgetAll.
     std::optional<QByteArray> _cachedKey;
+    // The mark of the last copy as the store holds it, once known: rewritten only when it changes.
+    std::optional<QString> _lastMark;
     std::uint64_t _calls = 0;
     // The newest save asked for each file, by its call number.
     std::map<QString, std::uint64_t> _newestSave;

@@ -11,16 +11,25 @@ AccountBoot::AccountBoot(AccountRepository& account, AuthRepository& auth, PlanS
     , _plans(plans)
     , _store(store) {
     connect(&_auth, &AuthRepository::changed, this, &AccountBoot::_authChanged);
+    // A reload of the copy before the account confirmed it: the boot runs again, unless it is running.
+    connect(&_plan, &PlanStore::bootAsked, this, [this] {
+        if (_bootsRunning == 0)
+            detach(load());
+    });
 }
 
 void AccountBoot::_authChanged() {
     switch (_auth.status()) {
     case AuthStatus::signedIn:
-        if (_phase == BootPhase::idle)
+        if (_phase == BootPhase::idle) {
+            if (auto copy = std::exchange(_offeredCopy, std::nullopt))
+                _showCopy(*copy);
             detach(load());
+        }
         break;
     case AuthStatus::signedOut:
     case AuthStatus::inviteOnly:
+        _offeredCopy.reset();
         _me.reset();
         _phase = BootPhase::idle;
         _plan.clear();
@@ -33,22 +42,41 @@ void AccountBoot::_authChanged() {
 }
 
 QCoro::Task<> AccountBoot::load() {
+    ++_bootsRunning;
     std::optional<ApiFailure> failed;
     try {
         co_await _boot();
     } catch (const ApiFailure& failure) {
         failed = failure;
+    } catch (...) {
+        --_bootsRunning;
+        throw;
     }
+    --_bootsRunning;
     // A session that ended meanwhile was reset already; its failure is nobody's to show.
-    if (failed && _auth.status() == AuthStatus::signedIn) {
+    if (failed && _auth.status() == AuthStatus::signedIn && _plan.fromCopy()) {
+        // The copy stays on screen rather than an error page.
+        _phase = BootPhase::ready;
+        _plan.copyNotRefreshed(*failed);
+        Q_EMIT changed();
+    } else if (failed && _auth.status() == AuthStatus::signedIn) {
         _phase = BootPhase::failed;
         _failure = failed;
         Q_EMIT changed();
     }
 }
 
+void AccountBoot::_showCopy(const PlanSnapshot& copy) {
+    _me = copy.me;
+    _phase = BootPhase::ready;
+    _failure.reset();
+    _plan.showCopy(copy);
+    Q_EMIT changed();
+}
+
 QCoro::Task<> AccountBoot::_boot() {
-    _phase = BootPhase::loading;
+    // A copy on screen stays there while the account is asked again.
+    _phase = _plan.fromCopy() ? BootPhase::ready : BootPhase::loading;
     _failure.reset();
     Q_EMIT changed();
 
@@ -64,7 +92,14 @@ QCoro::Task<> AccountBoot::_boot() {
     auto consents = co_await std::move(consentsTask);
     if (meFailure)
         std::rethrow_exception(meFailure);
+    // A copy of someone else's plan leaves the screen before anything of this user is decided.
+    if (const auto& copy = _plan.fromCopy(); copy && copy->userId.toStdString() != me->userId) {
+        _plan.clear();
+        _phase = BootPhase::loading;
+        Q_EMIT changed();
+    }
     _me = std::move(me);
+    Q_EMIT meAnswered(*_me);
     // A theme chosen on this computer wins over the account's.
     if (_me->preferences.theme && _themeMode == ThemeMode::system)
         _themeMode = *_me->preferences.theme == PreferencesTheme::dark ? ThemeMode::dark : ThemeMode::light;
@@ -73,6 +108,8 @@ QCoro::Task<> AccountBoot::_boot() {
         std::rethrow_exception(legalFailure);
     _missing = missingDocuments(*documents, *consents);
     if (!_missing.empty()) {
+        if (_plan.fromCopy())
+            _plan.clear();
         _phase = BootPhase::consent;
         Q_EMIT changed();
         co_return;
@@ -82,6 +119,8 @@ QCoro::Task<> AccountBoot::_boot() {
     const auto usable = std::find_if(workspaces.begin(), workspaces.end(),
                                      [](const WorkspaceSummary& w) { return !w.deletionPending; });
     if (usable == workspaces.end() || !usable->onboardingCompletedAt || !usable->planStartDate) {
+        if (_plan.fromCopy())
+            _plan.clear();
         _phase = BootPhase::needsOnboarding;
         Q_EMIT changed();
         co_return;

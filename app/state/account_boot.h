@@ -19,7 +19,7 @@ class AccountBoot final : public QObject {
     Q_OBJECT
 public:
     AccountBoot(AccountRepository& account, AuthRepository& auth, PlanStore& plan, PlanRepository& plans,
-                 SecureStore& store);
+                SecureStore& store);
 
     BootPhase phase() const { return _phase; }
     const std::optional<ApiFailure>& failure() const { return _failure; }
@@ -28,6 +28,9 @@ public:
     const std::vector<std::int64_t>& missing() const { return _missing; }
 
     QCoro::Task<> load();
+    // The local copy to draw at once when the coming start restores a session: the account and plan
+    // are shown from it while the boot runs behind (`PlanStore::fromCopy`).
+    void offerCopy(std::optional<PlanSnapshot> copy) { _offeredCopy = std::move(copy); }
     QCoro::Task<> loadTheme();
     // `showingDark`: the brightness on screen now.
     QCoro::Task<> toggleTheme(bool showingDark);
@@ -38,10 +41,13 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The service answered who is signed in.
+    void meAnswered(const Me& me);
 
 private:
     void _authChanged();
     QCoro::Task<> _boot();
+    void _showCopy(const PlanSnapshot& copy);
 
     AccountRepository& _account;
     AuthRepository& _auth;
@@ -54,4 +60,6 @@ private:
     std::optional<Me> _me;
     ThemeMode _themeMode = ThemeMode::system;
     std::vector<std::int64_t> _missing;
+    std::optional<PlanSnapshot> _offeredCopy;
+    int _bootsRunning = 0;
 };

@@ -103,7 +103,7 @@ void ConnectionFlow::_toast(const QString& text) {
 }
 
 QCoro::Task<> ConnectionFlow::start(ProviderInfo info) {
-    if (!_plan.workspaceId())
+    if (!_plan.workspaceId() || _plan.holdsBack())
         co_return;
     if (_stage == ConnectStage::opening && _provider == info.id)
         co_return;
@@ -152,7 +152,7 @@ QCoro::Task<> ConnectionFlow::loadOptions(QString provider) {
 }
 
 QCoro::Task<> ConnectionFlow::finish(ProviderInfo info, PickOption option) {
-    if (!_plan.workspaceId())
+    if (!_plan.workspaceId() || _plan.holdsBack())
         co_return;
     const QString ws = *_plan.workspaceId();
     const quint64 session = _session;
@@ -179,7 +179,7 @@ void ConnectionFlow::cancel() {
 }
 
 QCoro::Task<> ConnectionFlow::disconnect(ProviderInfo info) {
-    if (!_plan.workspaceId())
+    if (!_plan.workspaceId() || _plan.holdsBack())
         co_return;
     const QString ws = *_plan.workspaceId();
     const quint64 session = _session;

@@ -38,6 +38,71 @@ PlanStore::PlanStore(TurkeyClock clock, ConnectionsRepository& connections, Plan
     connect(&_render, &RenderQueue::changed, this, &PlanStore::picturesChanged);
 }
 
+// ---- The local copy -------------------------------------------------------------------------------
+
+void PlanStore::showCopy(const PlanSnapshot& snapshot) {
+    const QString id = qs(snapshot.workspace.id);
+    const bool replacing = _workspaceId && *_workspaceId != id;
+    _workspaceId = id;
+    _workspaceName = qs(snapshot.workspace.name);
+    _sectorId = qs(snapshot.workspace.sectorId);
+    _workspace = snapshot.workspace;
+    ++_generation;
+    _planItems = snapshot.planItems;
+    _libraryItems = snapshot.libraryItems;
+    _vitrinItems = snapshot.vitrinItems;
+    _versionIndex.reset();
+    _sosyalItems = snapshot.sosyalItems;
+    _lockedDays = std::set<std::string>(snapshot.lockedDays.begin(), snapshot.lockedDays.end());
+    _times = snapshot.times;
+    _specialDays = snapshot.specialDays;
+    _platforms = snapshot.platforms;
+    _formatIndex.reset();
+    _cards = snapshot.cards;
+    _brand = snapshot.brand;
+    _phase = LoadPhase::ready;
+    _failure.reset();
+    _fromCopy = FromCopy{qs(snapshot.userId), snapshot.takenAtUtc()};
+    if (replacing) {
+        _toastValue.set(std::nullopt);
+        _latestApproval.reset();
+        Q_EMIT workspaceReset();
+    }
+    Q_EMIT changed();
+}
+
+void PlanStore::copyNotRefreshed(const ApiFailure& failure) {
+    if (!_fromCopy)
+        return;
+    _fromCopy->unreachable = failure.kind() == FailureKind::network;
+    ++_fromCopy->failures;
+    Q_EMIT changed();
+}
+
+QString PlanStore::heldBack() const {
+    if (!_fromCopy)
+        return {};
+    return _fromCopy->unreachable ? offlineHeldText : refreshingText;
+}
+
+bool PlanStore::holdsBack() {
+    if (!_fromCopy)
+        return false;
+    _toast(heldBack());
+    return true;
+}
+
+QString PlanStore::copyLine() const {
+    if (!_fromCopy)
+        return {};
+    const QDateTime turkey = _fromCopy->takenAt.toOffsetFromUtc(TurkeyClock::offsetSeconds);
+    const QString day = isoOf(turkey.date());
+    const QString time = turkey.toString(QStringLiteral("HH:mm"));
+    const QString when = day == today() ? time : fmtMedium(day) + u' ' + time;
+    const QString line = QStringLiteral("Son güncelleme: ") + when;
+    return _fromCopy->unreachable ? QStringLiteral("Bağlantı yok · ") + line : line;
+}
+
 // ---- Loading --------------------------------------------------------------------------------------
 
 QCoro::Task<> PlanStore::open(Workspace workspace) {
@@ -49,6 +114,14 @@ QCoro::Task<> PlanStore::open(Workspace workspace) {
     _sectorId = qs(workspace.sectorId);
     _workspace = std::move(workspace);
     ++_generation;
+    if (_fromCopy && !replacing) {
+        // The copy of this workspace stays on screen until the fresh plan replaces it in place.
+        _fromCopy->confirmed = true;
+        Q_EMIT changed();
+        co_await refresh();
+        co_return;
+    }
+    _fromCopy.reset();
     _phase = LoadPhase::loading;
     _failure.reset();
     if (replacing) {
@@ -63,6 +136,10 @@ QCoro::Task<> PlanStore::open(Workspace workspace) {
 QCoro::Task<> PlanStore::refresh() {
     if (!_workspaceId)
         co_return;
+    if (_fromCopy && !_fromCopy->confirmed) {
+        Q_EMIT bootAsked();
+        co_return;
+    }
     const QString ws = *_workspaceId;
     const std::uint64_t generation = _generation;
     std::exception_ptr first;
@@ -96,6 +173,10 @@ QCoro::Task<> PlanStore::refresh() {
         try {
             std::rethrow_exception(first);
         } catch (const ApiFailure& failure) {
+            if (_fromCopy) {
+                copyNotRefreshed(failure);
+                co_return;
+            }
             if (_phase == LoadPhase::ready) {
                 _toast(failure.message());
             } else {
@@ -120,11 +201,14 @@ QCoro::Task<> PlanStore::refresh() {
     _brand = std::move(*brandBundle);
     _phase = LoadPhase::ready;
     _failure.reset();
+    _fromCopy.reset();
     Q_EMIT changed();
+    Q_EMIT refreshed();
 }
 
 void PlanStore::clear() {
     _workspaceId.reset();
+    _fromCopy.reset();
     ++_generation;
     _planItems = {};
     _libraryItems = {};
@@ -408,6 +492,8 @@ QCoro::Task<std::optional<Item>> PlanStore::approve(Item item, std::optional<QSt
 }
 
 QCoro::Task<std::optional<Item>> PlanStore::approveNext(Item item) {
+    if (holdsBack())
+        co_return std::nullopt;
     // Built outside the awaits: g++ 12 mishandles temporaries inside a co_await expression.
     if (!item.done && item.status != ItemStatus::idea && item.onPlan) {
         auto where = approve(std::move(item));

@@ -9,6 +9,7 @@
 #include "repositories/plan_repository.h"
 #include "repositories/render_queue.h"
 #include "services/api_failure.h"
+#include "state/plan_snapshot.h"
 #include "state/toast.h"
 
 #include <QObject>
@@ -40,6 +41,12 @@ struct FormatInfo {
 // change; every action is a service call followed by a full reload.
 class PlanStore final : public QObject {
     Q_OBJECT
+    // Why the plan cannot be changed now (the tooltip of every action), or empty when it can.
+    Q_PROPERTY(QString heldBack READ heldBack NOTIFY changed)
+    // The short line shown while the plan on screen is the local copy, or empty.
+    Q_PROPERTY(QString copyLine READ copyLine NOTIFY changed)
+    // Whether the copy is on screen because the service could not be reached.
+    Q_PROPERTY(bool offline READ offline NOTIFY changed)
 public:
     PlanStore(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans,
               RenderQueue& render);
@@ -74,6 +81,34 @@ public:
     std::optional<LatestApproval> claimLatestApproval() {
         return std::exchange(_latestApproval, std::nullopt);
     }
+
+    // ---- The local copy ----
+    // The plan on screen is the local copy taken at `takenAt` of `userId`'s plan, shown until the
+    // service's own arrives. `confirmed`: the account was booted and chose this workspace again;
+    // until then a reload asks for a new boot (`bootAsked`). `unreachable`: the last attempt could not
+    // reach the service.
+    struct FromCopy {
+        QString userId;
+        QDateTime takenAt;
+        bool confirmed = false;
+        bool unreachable = false;
+        // Attempts to replace the copy that failed so far.
+        int failures = 0;
+    };
+    const std::optional<FromCopy>& fromCopy() const { return _fromCopy; }
+    // Draws `snapshot`'s workspace and lists at once, every action held back until a reload.
+    void showCopy(const PlanSnapshot& snapshot);
+    // A boot or reload while the copy is on screen failed; the copy stays.
+    void copyNotRefreshed(const ApiFailure& failure);
+    QString heldBack() const;
+    bool offline() const { return _fromCopy && _fromCopy->unreachable; }
+    // Whether an action must wait for the fresh plan; if so, a toast says why.
+    bool holdsBack();
+    QString copyLine() const;
+
+    static inline const QString refreshingText = QStringLiteral("Plan güncelleniyor…");
+    static inline const QString offlineHeldText =
+        QStringLiteral("Bağlantı yok; plan güncellenince yapabilirsiniz.");
 
     // ---- Loading ----
     QCoro::Task<> open(Workspace workspace);
@@ -138,6 +173,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The service's plan was read in full and is now on screen.
+    void refreshed();
+    // A reload of a copy the account has not confirmed: the account must be booted again first.
+    void bootAsked();
     // The open workspace was closed (sign-out) or replaced by another one: whatever the screens
     // keep for the user beyond the plan (a connection attempt, open panels and sheets, a picked
     // day, a countdown) is dropped, so the next user never sees or uses it.
@@ -203,13 +242,15 @@ private:
     std::optional<SectorTimes> _times;
     std::optional<BrandBundle> _brand;
     QSet<QString> _busy;
+    std::optional<FromCopy> _fromCopy;
     ToastValue _toastValue;
     std::optional<LatestApproval> _latestApproval;
 };
 
 template <class T>
 QCoro::Task<std::optional<T>> PlanStore::_run(QString key, std::function<QCoro::Task<T>(Opening at)> work) {
-    if (!_workspaceId || _busy.contains(key))
+    // Nothing is done on a plan read from the copy.
+    if (!_workspaceId || _busy.contains(key) || holdsBack())
         co_return std::nullopt;
     const Opening at{*_workspaceId, _generation};
     _busy.insert(key);

@@ -81,6 +81,9 @@ public:
         environment.insert(QStringLiteral("QUORVANEL_SERVICE_ORIGIN"), origin);
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvanel.app.info=true"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // A data folder of its own (the local copy of the plan lives there) unless the test hands
+        // one to several runs.
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), _data.path());
         for (const QString& entry : extraEnvironment)
             environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
         _process.setProcessEnvironment(environment);
@@ -148,6 +151,7 @@ public:
     }
 
 private:
+    QTemporaryDir _data;
     QProcess _process;
     QString _output = QStringLiteral("\n");
     qsizetype _cursor = 0;

@@ -283,6 +283,40 @@ private Q_SLOTS:
             QVERIFY2(line.startsWith(QStringLiteral("quorvanel.")), qPrintable(line));
     }
 
+    // A start after a quit draws the last plan at once, while the service takes its time to answer;
+    // the fresh plan then takes its place.
+    void startsOnTheLastPlanWhileTheServiceIsSlow() {
+        DemoServiceProcess service;
+        QTemporaryDir scratch;
+        QStringList environment = signInEnvironment(QStringLiteral("light"), scratch.filePath("browser.log"));
+        environment << QStringLiteral("XDG_DATA_HOME=") + scratch.filePath(QStringLiteral("data"));
+        {
+            RunningApp first(service.origin(), environment);
+            QVERIFY2(signInAndConsent(first), qPrintable(first.output()));
+            QVERIFY2(!first.nextLine(QStringLiteral("quorvanel.app: home card ")).isNull(),
+                     qPrintable(first.output()));
+            QTest::qWait(1000);            // the copy is written behind the screen
+            clickAt(windowId(), 1258, 22); // the close caption button
+            QVERIFY(first.process().waitForFinished(10000));
+            QCOMPARE(first.process().exitCode(), 0);
+        }
+        QCOMPARE(demoControl(service, QStringLiteral("latency"), QStringLiteral("{\"ms\":3000}")), QString());
+        RunningApp again(service.origin(), environment);
+        QVERIFY2(again.waitForLine(QStringLiteral("quorvanel.app: plan copy")), qPrintable(again.output()));
+        screenshot(_screenshots, QStringLiteral("copy-1-at-start"));
+        QVERIFY2(again.waitForLine(QStringLiteral("quorvanel.app: plan fresh"), 30000),
+                 qPrintable(again.output()));
+        screenshot(_screenshots, QStringLiteral("copy-2-fresh"));
+        // The home and its card were drawn from the copy before the first plan read was answered.
+        const QString& output = again.output();
+        const qsizetype fresh = output.indexOf(QStringLiteral("quorvanel.app: plan fresh"));
+        const qsizetype card = output.indexOf(QStringLiteral("quorvanel.app: home card"));
+        const qsizetype branch = output.indexOf(QStringLiteral("quorvanel.app: shell branch"));
+        QVERIFY2(branch >= 0 && branch < fresh, qPrintable(output));
+        QVERIFY2(card >= 0 && card < fresh, qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("page /giris")), qPrintable(output));
+    }
+
     // The guide opens inside the app after a refused hand-off and a retry; a link to another site goes
     // to the system browser and the page stays; the calendar link leaves the page for the app; the
     // page's web session ends with it.

@@ -153,6 +153,8 @@ std::optional<ScriptedAnswer> InProcessService::_arranged(const RecordedRequest&
 }
 
 ScriptedAnswer InProcessService::_answer(const RecordedRequest& request) {
+    if (unreachable)
+        return ScriptedAnswer::cut();
     for (auto failure = _failures.begin(); failure != _failures.end(); ++failure) {
         if (request.path.contains(failure->first)) {
             ScriptedAnswer answer = failure->second;

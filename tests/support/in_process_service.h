@@ -57,6 +57,8 @@ public:
                                             const QByteArray& queryPart = {}) const;
 
     DemoWorld world;
+    // While set, every connection is closed without an answer, as when the service cannot be reached.
+    bool unreachable = false;
     // When set, the social channels' list as the service answers it. Which items a service shows
     // there is its own choice, so tests that depend on it say it outright.
     std::optional<std::vector<Item>> social;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <chrono>
 
 // The test set of the application's timings: short enough for tests (the application waits 20 s,
@@ -22,6 +23,7 @@ struct StackTiming {
     std::chrono::milliseconds retryStep{20};
     std::chrono::milliseconds mediaTimeout{600};
     std::chrono::milliseconds pollInterval{20};
+    std::chrono::milliseconds offlineRetry{40};
 
     operator Timings() const {
         Timings timings;
@@ -29,6 +31,7 @@ struct StackTiming {
         timings.retryStep = retryStep;
         timings.mediaTimeout = mediaTimeout;
         timings.pollInterval = pollInterval;
+        timings.offlineRetry = offlineRetry;
         return timings;
     }
 };
@@ -55,8 +58,12 @@ struct StackPlatform {
     InProcessService service;
     MemorySecureStore store;
     FakeBrowser browser;
+    // The local copies of the plan, apart from every other test's.
+    QTemporaryDir copies;
 
-    AppPlatform platform() { return {.browser = browser, .http = http, .store = store}; }
+    AppPlatform platform() {
+        return {.browser = browser, .http = http, .store = store, .copyFolder = copies.path()};
+    }
     // The deployment settings over the loopback service.
     Settings loopbackSettings() {
         Settings settings;

@@ -75,6 +75,15 @@ ColumnLayout {
 
     Item { Layout.fillHeight: true }
 
+    CopyLine {
+        readonly property PlanStore plan: rail.model.planning ? rail.model.planning.plan : null
+        Layout.alignment: Qt.AlignHCenter
+        Layout.bottomMargin: 4
+        maximumWidth: rail.width - 16
+        text: plan && rail.model.body === "branch" ? plan.copyLine : ""
+        offline: plan !== null && plan.offline
+    }
+
     AccountButton {
         Layout.fillWidth: rail.wide
         Layout.alignment: Qt.AlignHCenter

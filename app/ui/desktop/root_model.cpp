@@ -41,6 +41,12 @@ void RootModel::_logChanges() {
         _loggedBody = body;
         qCInfo(appLog, "shell %s", qUtf8Printable(body));
     }
+    // Whether the plan on screen is the local copy or the service's own (never what it holds).
+    const bool fromCopy = _core.plan.fromCopy().has_value();
+    if (fromCopy != _loggedCopy) {
+        _loggedCopy = fromCopy;
+        qCInfo(appLog, fromCopy ? "plan copy" : "plan fresh");
+    }
 }
 
 QString routePageName(RoutePage page) {

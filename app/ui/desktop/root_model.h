@@ -66,4 +66,5 @@ private:
     Screens _screens;
     QString _loggedPath;
     QString _loggedBody;
+    bool _loggedCopy = false;
 };

@@ -92,6 +92,7 @@ Column {
             PrimaryButton {
                 objectName: "pickConnect"
                 text: "Bağla"
+                heldBack: panel.model.heldBack
                 action: panel.selected.length > 0 ? () => panel.model.finish(panel.entry.id, panel.selected) : null
             }
             TextButton {
@@ -194,6 +195,7 @@ Column {
             PrimaryButton {
                 objectName: "continue_" + panel.entry.id
                 text: panel.entry.continueLabel
+                heldBack: panel.model.heldBack
                 action: panel.entry.continueEnabled ? () => panel.model.start(panel.entry.id) : null
             }
             TextButton {
@@ -280,6 +282,7 @@ Column {
                 id: confirmRemove
                 objectName: "confirmRemove_" + panel.entry.id
                 text: "Evet, bağlantıyı kaldır"
+                heldBack: panel.model.heldBack
                 action: () => { panel.confirming = false; panel.model.remove(panel.entry.id) }
             }
             TextButton {

@@ -17,6 +17,8 @@ class ConnectionsModel final : public QObject {
     Q_PROPERTY(QString intro READ intro NOTIFY changed)
     Q_PROPERTY(QString footer READ footer NOTIFY changed)
     Q_PROPERTY(QVariantList providers READ providers NOTIFY changed)
+    // Why no account can be connected or removed now, or empty.
+    Q_PROPERTY(QString heldBack READ heldBack NOTIFY changed)
     // The provider ids in catalogue order; `providers` has one entry per id, in the same order.
     Q_PROPERTY(QStringList ids READ ids CONSTANT)
     Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
@@ -27,6 +29,7 @@ public:
     QString intro() const;
     QString footer() const;
     QVariantList providers() const;
+    QString heldBack() const { return _connect.plan().heldBack(); }
     static QStringList ids();
     // The entry of one provider (the keys of `providers`); empty for an id not in the catalogue.
     Q_INVOKABLE QVariantMap provider(const QString& id) const;

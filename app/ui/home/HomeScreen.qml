@@ -227,6 +227,7 @@ FocusScope {
                     text: screen.vm.texts.add
                     iconGlyph: screen.vm.glyphs.plus
                     accessibleName: screen.vm.dayAddLabel
+                    heldBack: screen.planning.plan.heldBack
                     action: function() { screen.planning.details.showAdd(screen.vm.weekDay, false) }
                 }
             }

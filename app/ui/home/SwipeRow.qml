@@ -19,6 +19,8 @@ FocusScope {
     required property var item
     property HomeViewModel vm: null
     property DetailActions details: null
+    // Why the row's actions cannot run now, or empty.
+    readonly property string heldBack: vm ? vm.plan.heldBack : ""
 
     readonly property real openAt: -208
     readonly property real snapPast: 104
@@ -80,6 +82,7 @@ FocusScope {
                 visible: row.canApprove
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.vm ? row.vm.texts.approve : ""
+                heldBack: row.heldBack
                 action: row.busy ? null : function() { row.approve() }
             }
             IconButton {
@@ -87,7 +90,7 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: row.vm ? row.vm.glyphs.close : ""
                 label: row.vm ? row.vm.texts.unplan : ""
-                enabled: !row.busy
+                enabled: !row.busy && row.heldBack.length === 0
                 onClicked: row.unplan()
             }
         }

@@ -125,6 +125,7 @@ AppCard {
                 anchors.horizontalCenter: parent.horizontalCenter
                 centered: true
                 warning: card.vm.takeBackWarning
+                heldBack: card.vm.plan.heldBack
                 confirm: function() { card.vm.confirmTakeBack() }
                 askingCallback: function(on) { card.vm.setAsking(on) }
                 Component.onCompleted: {
@@ -147,6 +148,7 @@ AppCard {
                     id: approve
                     objectName: "approveHere"
                     text: card.vm.approveLabel
+                    heldBack: card.vm.plan.heldBack
                     action: card.vm.approveBusy ? null : function() { card.approveHere() }
                 }
                 OutlinedButton {

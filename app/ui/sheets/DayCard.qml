@@ -95,6 +95,7 @@ Column {
             visible: vm.open
             iconGlyph: vm.glyphs.unlock
             text: vm.texts.unlock
+            heldBack: root.planning.plan.heldBack
             action: function() { vm.toggleDay() }
         }
     }
@@ -216,6 +217,7 @@ Column {
         visible: vm.open && !vm.locked
         iconGlyph: vm.glyphs.add
         text: vm.addLabel
+        heldBack: root.planning.plan.heldBack
         action: function() { root.planning.details.showAdd(root.day, false) }
     }
 }

@@ -154,6 +154,7 @@ Column {
             visible: vm.canUnplan
             iconGlyph: vm.glyphs.close
             text: vm.texts.unplan
+            heldBack: root.planning.plan.heldBack
             action: function() {
                 vm.unplan()
                 root.closeRequested()
@@ -175,12 +176,14 @@ Column {
                 visible: vm.action === "toDraft"
                 iconGlyph: vm.glyphs.edit
                 text: vm.texts.toDraft
+                heldBack: root.planning.plan.heldBack
                 action: function() { vm.toDraft() }
             }
             ApproveButton {
                 objectName: "approve"
                 visible: vm.action === "approve"
                 text: vm.texts.approve
+                heldBack: root.planning.plan.heldBack
                 action: vm.approveEnabled ? function() { vm.approve() } : null
             }
             // Made anew for each approval, so it never opens still asking.
@@ -191,6 +194,7 @@ Column {
                 sourceComponent: TakeBack {
                     objectName: "takeBackControl"
                     warning: vm.takeBackQuestion
+                    heldBack: root.planning.plan.heldBack
                     confirm: function() { vm.unapprove() }
                 }
             }

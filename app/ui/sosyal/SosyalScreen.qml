@@ -158,6 +158,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             iconGlyph: screen.vm.glyphs.add
                             text: "Post ekle"
+                            heldBack: screen.planning.plan.heldBack
                             action: () => screen.planning.details.showAdd("", true)
                         }
                     }
@@ -298,6 +299,7 @@ FocusScope {
                             objectName: "emptyAdd"
                             iconGlyph: screen.vm.glyphs.add
                             text: screen.vm.empty.button
+                            heldBack: screen.planning.plan.heldBack
                             action: () => screen.planning.details.showAdd("", screen.vm.empty.story)
                         }
                     }

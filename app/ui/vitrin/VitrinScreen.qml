@@ -165,6 +165,7 @@ FocusScope {
                         visible: screen.vm.active === 0
                         iconGlyph: screen.vm.glyphs.add
                         text: "İçerik ekle"
+                        heldBack: screen.planning.plan.heldBack
                         action: function() { screen.planning.details.showAdd("", screen.vm.tab === "story") }
                     }
                     OutlinedButton {

@@ -116,6 +116,7 @@ FocusScope {
             iconGlyph: tile.planning.vitrin.glyphs.add
             text: tile.planning.vitrin.bringWords
             accessibleName: tile.bringLabel
+            heldBack: tile.planning.plan.heldBack
             action: function() { tile.planning.vitrin.bring(tile.itemId) }
         }
     }

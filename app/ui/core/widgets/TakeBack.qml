@@ -12,6 +12,8 @@ Column {
     property bool asking: false
     // Under a centred picture the lines are centred too.
     property bool centered: false
+    // Why taking back is not possible now, or empty.
+    property string heldBack
     spacing: 8
 
     // Gives "Geri al" the keyboard focus once it is drawn (the control has just appeared).
@@ -41,6 +43,7 @@ Column {
             objectName: "takeBack"
             text: "Geri al"
             visible: !root.asking
+            heldBack: root.heldBack
             action: function() { root.setAsking(true) }
         }
         Row {
@@ -52,6 +55,7 @@ Column {
                 id: confirmButton
                 objectName: "confirm"
                 text: "Evet, geri al"
+                heldBack: root.heldBack
                 action: root.confirm
             }
             TextButton {

@@ -2,8 +2,10 @@ import QtQuick
 import Quorvanel
 
 // The button all shared buttons are drawn with: the theme's shape, paddings and minimum size, and
-// the focus ring of AppButton. `action` is a function; without one the button is disabled. (A scope
-// around the control, because the control's own `action` property is a final one of a different type.)
+// the focus ring of AppButton. `action` is a function; without one the button is disabled. A button
+// held back (`heldBack`, the reason) is drawn disabled and does nothing, but still takes the pointer
+// and the keyboard so its tooltip and a screen reader can say why. (A scope around the control,
+// because the control's own `action` property is a final one of a different type.)
 FocusScope {
     id: root
 
@@ -21,6 +23,8 @@ FocusScope {
     // choice shown now.
     property string accessibleName
     property bool selected: false
+    property string heldBack
+    readonly property bool live: enabled && heldBack.length === 0
 
     readonly property alias down: control.down
     readonly property alias hovered: control.hovered
@@ -39,6 +43,7 @@ FocusScope {
         focus: true
         shapeRadius: root.buttonStyle.radius
         onClicked: {
+            if (!root.live) return
             root.clicked()
             if (typeof root.action === "function") root.action()
         }
@@ -55,6 +60,12 @@ FocusScope {
         Accessible.role: Accessible.Button
         Accessible.name: root.accessibleName.length > 0 ? root.accessibleName : text
         Accessible.selected: root.selected
+        Accessible.description: root.heldBack
+
+        PlainToolTip {
+            text: root.heldBack
+            visible: root.heldBack.length > 0 && (control.hovered || control.visualFocus)
+        }
 
         contentItem: Item {
             implicitWidth: row.implicitWidth
@@ -75,7 +86,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     text: control.text
                     font: control.font
-                    color: root.enabled ? root.ink : root.disabledInk
+                    color: root.live ? root.ink : root.disabledInk
                     anchors.verticalCenter: parent.verticalCenter
                     Behavior on color { enabled: !Theme.fading; ColorAnimation { duration: Theme.motion } }
                 }
@@ -84,7 +95,7 @@ FocusScope {
 
         background: Rectangle {
             radius: root.buttonStyle.radius
-            color: !root.enabled ? root.disabledFill
+            color: !root.live ? root.disabledFill
                  : control.down ? root.pressedFill
                  : control.hovered ? root.hoverFill
                  : root.fill
