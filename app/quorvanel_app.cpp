@@ -40,10 +40,15 @@ QCoro::Task<> QuorvanelAppState::_start() {
         _startedDone = true;
         Q_EMIT _started.landed();
     });
-    co_await _app.loadTheme();
-    co_await _notices.load();
-    // Read before the session is restored, so the plan is drawn in the same frame as the session.
-    co_await _copyKeeper.offerLast();
+    // The keyring answers each read in turn over the session bus: what does not depend on another
+    // is asked for at once. The copy is in hand before the session is restored, so the plan is drawn
+    // in the same frame as the session.
+    auto theme = _app.loadTheme();
+    auto notices = _notices.load();
+    auto copy = _copyKeeper.offerLast();
+    co_await std::move(theme);
+    co_await std::move(notices);
+    co_await std::move(copy);
     co_await _auth.restore();
 }
 

@@ -325,6 +325,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         environment.push_back("QUORVANEL_SERVICE_ORIGIN=" + service->origin().toStdString());
+        // In place of the caller's data folder, which may hold the keyring.
+        std::erase_if(environment,
+                      [](const std::string& entry) { return entry.starts_with("XDG_DATA_HOME="); });
         environment.push_back("XDG_DATA_HOME=" + appData.path().toStdString());
         if (!service->answerAfter(serviceLatencyMs)) {
             std::fprintf(stderr, "the demo service did not take its latency\n");

@@ -1,6 +1,7 @@
 #include "auth_repository.h"
 
 #include "services/pkce.h"
+#include "util/settle.h"
 
 #include <QScopeGuard>
 #include <QUrlQuery>
@@ -44,10 +45,20 @@ void AuthRepository::_set(AuthStatus status) {
 // ---- Session ------------------------------------------------------------------------------------
 
 QCoro::Task<> AuthRepository::restore() {
+    // The three are asked for together; any failure counts as a store that cannot be read.
+    std::exception_ptr failed;
+    auto access = settle(_store.read(accessKey), failed);
+    auto refresh = settle(_store.read(refreshKey), failed);
+    auto expires = settle(_store.read(expiresKey), failed);
+    auto accessValue = co_await std::move(access);
+    auto refreshValue = co_await std::move(refresh);
+    auto expiresValue = co_await std::move(expires);
     try {
-        _access = co_await _store.read(accessKey);
-        _refresh = co_await _store.read(refreshKey);
-        _expiresAt = parseInstant(co_await _store.read(expiresKey));
+        if (failed)
+            std::rethrow_exception(failed);
+        _access = *accessValue;
+        _refresh = *refreshValue;
+        _expiresAt = parseInstant(*expiresValue);
     } catch (const SecureStoreError&) {
         // A store that cannot be read holds no session for us; the user can still sign in for
         // this run.
