@@ -14,7 +14,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-material-design-icons-iconfont
   qt6-translations-l10n
-  xvfb xauth openbox xdg-utils x11-utils imagemagick xdotool
+  xvfb xauth openbox xdg-utils x11-utils imagemagick xdotool dunst
   python3-icalendar
   dbus dbus-x11 gnome-keyring libsecret-1-0
   clang-16 libclang-rt-16-dev

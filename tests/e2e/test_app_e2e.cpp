@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 using namespace e2e;
 
@@ -564,6 +565,85 @@ private Q_SLOTS:
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: connect canva idle")),
                  qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("accounts-7-canva-") + theme);
+
+        app.process().terminate();
+        QVERIFY(app.process().waitForFinished(5000));
+    }
+
+    // With the window in the background, the reminder of the next open slot goes to the desktop's
+    // own notification service (Debian's dunst here, on the test's session bus); choosing it brings
+    // the window back on the home card.
+    void remindsThroughTheDesktopsNotificationService() {
+        QTemporaryDir scratch;
+        QFile config(scratch.filePath(QStringLiteral("dunstrc")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("[global]\n"
+                     "    mouse_left_click = do_action, close_current\n"
+                     "    font = Inter 10\n"
+                     "    width = 380\n"
+                     "    origin = top-right\n"
+                     "    offset = 16x48\n"
+                     "[urgency_normal]\n"
+                     "    timeout = 0\n");
+        config.close();
+        QProcess daemon;
+        endWithTest(daemon);
+        daemon.start(QStringLiteral("dunst"),
+                     {QStringLiteral("-config"), config.fileName(), QStringLiteral("-print")});
+        QVERIFY2(daemon.waitForStarted(), "dunst is installed");
+        const auto endDaemon = qScopeGuard([&daemon] {
+            daemon.terminate();
+            daemon.waitForFinished(3000);
+        });
+
+        // Twenty minutes before the cafe's evening slot, which nothing is approved for.
+        const QString now = pinnedToday().toString(Qt::ISODate) + QStringLiteral("T18:40");
+        DemoServiceProcess service({QStringLiteral("--now"), now});
+        QVERIFY(!service.origin().isEmpty());
+        QStringList environment = signInEnvironment(QStringLiteral("light"), scratch.filePath("browser.log"));
+        environment << QStringLiteral("QUORVANEL_NOW=") + now;
+        RunningApp app(service.origin(), environment);
+        QVERIFY2(signInAndConsent(app), qPrintable(app.output()));
+        QStringList card;
+        do
+            card = app.nextLine(QStringLiteral("quorvanel.app: home card ")).split(u' ');
+        while (card.value(0) == u"none");
+        QVERIFY2(card.value(0).endsWith(QStringLiteral("T19:00")), qPrintable(app.output()));
+        press(QStringLiteral("ctrl+2"));
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /takvim")), qPrintable(app.output()));
+
+        // Nothing is told while the window is the active one; in the background, at the next look.
+        QString told;
+        const auto waitForNotice = [&daemon, &told](int timeoutMs) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!told.contains(QStringLiteral("summary")) && clock.elapsed() < timeoutMs) {
+                daemon.waitForReadyRead(200);
+                told += QString::fromUtf8(daemon.readAllStandardOutput());
+            }
+            return told.contains(QStringLiteral("summary"));
+        };
+        const QString id = windowId();
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), id});
+        QVERIFY2(waitForNotice(40000), qPrintable(told + app.output()));
+        QVERIFY2(told.contains(QStringLiteral("Bugün 19:00’da paylaşım saati")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Henüz onaylanmış bir içerik yok.")), qPrintable(told));
+        // The first notice says how to turn them off.
+        QVERIFY2(told.contains(QStringLiteral("Bildirimler")), qPrintable(told));
+        QTest::qWait(900);
+        QDir().mkpath(_screenshots);
+        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                       QDir(_screenshots).filePath(QStringLiteral("notice-1-dunst.png"))});
+
+        QString popup;
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("Dunst")}, &popup);
+        QVERIFY2(!popup.isEmpty(), "dunst shows the notice in a window");
+        app.skipPending();
+        clickAt(popup.section(u'\n', 0, 0), 40, 20);
+        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /"), 10000, app.output().size()),
+                 qPrintable(app.output().right(3000)));
+        screenshot(_screenshots, QStringLiteral("notice-2-chosen"));
 
         app.process().terminate();
         QVERIFY(app.process().waitForFinished(5000));
