@@ -135,6 +135,13 @@ set_tests_properties(test_app_e2e PROPERTIES RUN_SERIAL TRUE)
 add_app_test(test_app_faults 400)
 # No secret in the app's output, the command lines or the files it writes.
 add_app_test(test_app_secrets 200)
+# Two minutes of scripted use: no web process, descriptor or QML warning left behind. The web engine's
+# processes are counted, so it runs alone.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_app_test(test_app_day_of_use 400)
+  target_sources(test_app_day_of_use PRIVATE e2e/day_of_use.h)
+  set_tests_properties(test_app_day_of_use PROPERTIES RUN_SERIAL TRUE)
+endif()
 
 # The window frame and the navigation shell: Quick tests and screenshots.
 add_library(frame_fixture STATIC qml/desktop/frame_fixture.cpp support/shell_stack.h support/fake_window_control.h

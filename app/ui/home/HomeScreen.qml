@@ -77,8 +77,8 @@ FocusScope {
         model: screen.vm.dayRows
         reuseItems: true
         // Every row of the day exists, also below the fold, so Tab reaches each one (a day holds a
-        // handful).
-        cacheBuffer: Math.max(400, contentHeight)
+        // handful). A fixed reach, not contentHeight: the rows it makes would change it again (a loop).
+        cacheBuffer: 10000
         // The rows take the keyboard by Tab or a click only: a current row would take it whenever the
         // screen does, out of sight below the card.
         currentIndex: -1
