@@ -18,6 +18,8 @@ ColumnLayout {
         Layout.rightMargin: 16
         text: menu.model.displayName
         visible: text.length > 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Theme.bodyFont(16, Font.Bold)
         color: Theme.at.ink
         elide: Text.ElideRight
@@ -30,6 +32,8 @@ ColumnLayout {
         Layout.rightMargin: 16
         text: menu.model.userName
         visible: text.length > 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Theme.bodyFont(13)
         color: Theme.at.inkSoft
         elide: Text.ElideRight

@@ -34,7 +34,10 @@ ModalPopup {
         contentWidth: width
         contentHeight: body.height + 40
         boundsBehavior: Flickable.StopAtBounds
-        B.ScrollBar.vertical: B.ScrollBar {}
+        // Always drawn when the list runs past the sheet, so the groups below the fold are not missed.
+        B.ScrollBar.vertical: B.ScrollBar {
+            policy: flick.contentHeight > flick.height ? B.ScrollBar.AlwaysOn : B.ScrollBar.AsNeeded
+        }
         Accessible.role: Accessible.Dialog
         Accessible.name: vm.title
 
