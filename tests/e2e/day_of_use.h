@@ -46,9 +46,11 @@ inline std::map<qint64, ProcessEntry> readProcesses() {
             else if (line.startsWith("Threads:"))
                 process.threads = line.mid(8).trimmed().toInt();
         }
+        // The web engine's processes set their own title: one text of arguments split by spaces
+        // where other programs have one per NUL.
         QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
         if (commandLine.open(QIODevice::ReadOnly))
-            for (const QByteArray& argument : commandLine.readAll().split('\0'))
+            for (const QByteArray& argument : commandLine.readAll().replace('\0', ' ').split(' '))
                 if (!argument.isEmpty())
                     process.arguments << QString::fromLocal8Bit(argument);
         processes.emplace(pid, process);
@@ -305,8 +307,8 @@ private:
         for (qint64 pid : left)
             _result.pagesLeftWeb
                 << QStringLiteral("renderer %1 after the guide of round %2").arg(pid).arg(_result.rounds + 1);
-        if (withPage.isEmpty())
-            ++_result.done[QStringLiteral("guide without a renderer of its own")];
+        if (!withPage.isEmpty())
+            ++_result.done[QStringLiteral("guide with a renderer of its own")];
     }
 
     // Presses `key` (Tab or shift+Tab) until a control whose name starts with `name` has the focus;

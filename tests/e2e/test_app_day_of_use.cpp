@@ -48,6 +48,10 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 never went through:\n%2")
                                     .arg(QLatin1String(name), result.failedSteps.join(u'\n'))));
         QCOMPARE(result.done.value(QStringLiteral("guide close")), result.rounds);
+        // The guide's pages are seen to run in renderer processes of their own: what follows looks
+        // for those processes.
+        QVERIFY(result.done.value(QStringLiteral("guide with a renderer of its own")) > 0);
+        QVERIFY(result.samples.back().figures.webProcesses > 0);
         QVERIFY2(result.samples.size() >= 2, "a sample after the first round");
 
         QVERIFY2(result.pagesLeftWeb.isEmpty(), qPrintable(result.pagesLeftWeb.join(u'\n')));
