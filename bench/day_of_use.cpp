@@ -9,7 +9,8 @@
 //     QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1400x1000x24" dbus-run-session --
 //         tests/support/with_keyring.sh build/release/bench/day_of_use 30
 //
-// Missed targets are reported, not failed.
+// With --without-guide the rounds leave the guide out, which tells the web engine's share of a growth
+// from the rest. Missed targets are reported, not failed.
 
 #include "day_of_use.h"
 
@@ -38,9 +39,11 @@ const char* verdict(bool met) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const double minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 30.0;
+    const QStringList arguments = application.arguments();
+    const double minutes = arguments.size() > 1 ? arguments[1].toDouble() : 30.0;
+    const bool withGuide = !arguments.contains(QStringLiteral("--without-guide"));
     if (minutes <= 0) {
-        std::fprintf(stderr, "usage: day_of_use [minutes]\n");
+        std::fprintf(stderr, "usage: day_of_use [minutes] [--without-guide]\n");
         return 2;
     }
     WindowManager windowManager;
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir scratch;
     DayOfUse day(service, scratch.path());
+    if (!withGuide)
+        day.leaveOutTheGuide();
     std::printf("%6s %7s %9s %9s %5s %5s %8s %5s\n", "minute", "rounds", "app MB", "web MB", "web", "rend",
                 "fds", "thr");
     const DayOfUseResult result = day.run(minutes, printRow);

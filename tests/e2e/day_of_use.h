@@ -214,6 +214,8 @@ public:
     }
 
     RunningApp& app() { return _app; }
+    // Rounds without the guide, to tell the web engine's share of a growth from the rest.
+    void leaveOutTheGuide() { _withGuide = false; }
 
 private:
     // Notes a step's outcome; a step that did not come through leaves the app where the next round
@@ -260,7 +262,8 @@ private:
 
     void round() {
         const int n = _result.rounds;
-        guide();
+        if (_withGuide)
+            guide();
         home(n);
         calendar(n);
         if (step(QStringLiteral("social tab"), openTab(2, QStringLiteral("/sosyal"))))
@@ -341,7 +344,7 @@ private:
             press(QStringLiteral("ctrl+d"));
             QTest::qWait(800);
         }
-        if (!step(QStringLiteral("approve"),
+        if (!step(QStringLiteral("approve button"),
                   !walkTo(QStringLiteral("approveHere"), QStringLiteral("Tab"), 20).isNull()))
             return;
         _app.skipPending();
@@ -457,6 +460,7 @@ private:
     }
 
     RunningApp _app;
+    bool _withGuide = true;
     qint64 _pid = 0;
     QStringList _showcaseTabs;
     DayOfUseResult _result;

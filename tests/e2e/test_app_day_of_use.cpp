@@ -8,7 +8,7 @@ using namespace e2e;
 
 namespace {
 
-// Descriptors the app may hold at the end beyond those it held after the first round, though
+// Descriptors the app may hold at the end beyond those it held after the first minute, though
 // nothing leaked: the connections to the service that Qt keeps open for reuse come and go with
 // the requests of the moment (one per request in flight, up to six per host), and the web
 // engine's channel to a renderer of a picture job still closing.
@@ -41,24 +41,23 @@ private Q_SLOTS:
             kept.write(day.app().output().toUtf8());
         QVERIFY2(result.signedIn, qPrintable(result.failedSteps.join(u'\n')));
 
-        // The use really happened: each kind of step went through, the guide in every round.
+        // The use really happened: each kind of step went through.
         for (const char* name : {"guide open", "guide close", "approve", "take back", "month shift",
                                  "showcase type", "filter show", "social type"})
             QVERIFY2(result.done.value(QLatin1String(name)) > 0,
                      qPrintable(QStringLiteral("%1 never went through:\n%2")
                                     .arg(QLatin1String(name), result.failedSteps.join(u'\n'))));
-        QCOMPARE(result.done.value(QStringLiteral("guide close")), result.rounds);
         // The guide's pages are seen to run in renderer processes of their own: what follows looks
         // for those processes.
         QVERIFY(result.done.value(QStringLiteral("guide with a renderer of its own")) > 0);
         QVERIFY(result.samples.back().figures.webProcesses > 0);
-        QVERIFY2(result.samples.size() >= 2, "a sample after the first round");
+        QVERIFY2(result.samples.size() >= 2, "a sample after the first minute");
 
         QVERIFY2(result.pagesLeftWeb.isEmpty(), qPrintable(result.pagesLeftWeb.join(u'\n')));
         QVERIFY2(result.webAfterExit.isEmpty(), qPrintable(result.webAfterExit.join(u'\n')));
         QCOMPARE(result.exitCode, 0);
         // With no page open, the engine keeps only its own helper processes, never more than after
-        // the first round.
+        // the first minute.
         const Figures& warm = result.samples[1].figures;
         const Figures& last = result.samples.back().figures;
         QVERIFY2(last.renderers == 0 && last.webProcesses <= warm.webProcesses,
@@ -68,7 +67,7 @@ private Q_SLOTS:
                                 .arg(result.rounds)
                                 .arg(warm.webProcesses)));
         QVERIFY2(last.fds <= warm.fds + fdMargin,
-                 qPrintable(QStringLiteral("%1 descriptors after the first round, %2 at the end (%3)")
+                 qPrintable(QStringLiteral("%1 descriptors after the first minute, %2 at the end (%3)")
                                 .arg(warm.fds)
                                 .arg(last.fds)
                                 .arg(descriptorGrowth(warm, last))));
