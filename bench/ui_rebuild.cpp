@@ -1,12 +1,13 @@
 // Times the calendar screen from a change to its next frame on screen: a plan notification, and
-// `shift` to another month (back and forth), each the median of 20 after a warm-up. Runs once with
-// a plan of 2,000 items and once with an empty plan. Then the home screen with the same 2,000 items:
-// a plan notification to its next frame, and the frames of the take-back countdown; and the showcase
-// (see its block), and the social tab. As in the application, only the view model of the screen on
-// view follows the plan; the other planning tabs are hidden and hold their rebuilds back. Needs a
-// display (e.g. Xvfb):
+// `shift` to another month (back and forth), each the median of 20 after a warm-up. Runs with each
+// plan size and once with an empty plan. Then the showcase (see its block), the social tab, and the
+// home screen: a plan notification to its next frame, and the frames of the take-back countdown.
+// As in the application, only the view model of the screen on view follows the plan; the other
+// planning tabs are hidden and hold their rebuilds back. Each screen is timed at every size side by
+// side, by default 2,000 and 20,000 items (a larger plan keeps the density of days of the smaller
+// one and reaches further back). Needs a display (e.g. Xvfb):
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/ui_rebuild
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/ui_rebuild [size...]
 
 #include "cafe_workspace.h"
 #include "service_stack.h"
@@ -19,6 +20,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,6 +32,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
 
@@ -46,6 +50,91 @@ QString day(int offset) {
     return QDate(2026, 3, 2).addDays(offset).toString(Qt::ISODate);
 }
 
+// How many days `count` items spread over: 2,000 items over 60 days, a larger plan as densely.
+int spanFor(int count) {
+    return std::max(60, count * 60 / 2000);
+}
+
+// `count` plan items, about 33 a day, from up to 50 days ahead of the fixed day back as far as they
+// reach, a fifth of them approved.
+void seedSpread(InProcessService& service, int count) {
+    const int span = spanFor(count);
+    const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
+    for (int i = 0; i < count; ++i) {
+        const QString time =
+            QStringLiteral("%1:%2").arg(9 + i % 12, 2, 10, QChar(u'0')).arg(i % 4 * 15, 2, 10, QChar(u'0'));
+        Item item = makeItem("i" + std::to_string(i), types[i % 3], day(i % span - (span - 50)).toStdString(),
+                             time.toStdString());
+        item.done = i % 5 == 0;
+        item.title = "Paylaşım " + std::to_string(i);
+        service.world.plan.items.push_back(std::move(item));
+    }
+    service.world.plan.pageSize = 1000;
+}
+
+// The goal for a change to its next frame: one frame up to 2,000 items, 50 ms up to 20,000.
+int target(int count) {
+    return count <= 2000 ? 16 : 50;
+}
+
+// A report's size, as "2,000".
+std::string sized(int count) {
+    return QLocale(QLocale::English).toString(count).toStdString();
+}
+
+// A change to the next frame on screen that shows it: only a frame whose scene was taken after the
+// change counts (a frame already on its way when the change ran would end the wait early). The
+// window is then left to go idle, so the next change starts from rest.
+class NextFrame {
+public:
+    explicit NextFrame(QQuickWindow& window)
+        : _window(window) {
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window, [this] { _synced = _changed.load(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                if (_synced && _swapped == 0)
+                    _swapped = Clock::now().time_since_epoch().count();
+            },
+            Qt::DirectConnection);
+    }
+
+    // Milliseconds from the start of `change` to the frame; `work` is the change's own part.
+    double time(const std::function<void()>& change, double& work) {
+        _changed = false;
+        _synced = false;
+        _swapped = 0;
+        const Clock::time_point start = Clock::now();
+        change();
+        work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        _changed = true;
+        _window.update(); // a change that draws nothing new still gets its frame
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (_swapped != 0)
+                loop.quit();
+        });
+        poll.start(0);
+        loop.exec();
+        const double ms = std::chrono::duration<double, std::milli>(
+                              Clock::time_point(Clock::duration(_swapped.load())) - start)
+                              .count();
+        QEventLoop rest;
+        QTimer::singleShot(30, &rest, &QEventLoop::quit);
+        rest.exec();
+        return ms;
+    }
+
+private:
+    QQuickWindow& _window;
+    std::atomic<bool> _changed{false};
+    std::atomic<bool> _synced{false};
+    std::atomic<Clock::rep> _swapped{0};
+};
+
 struct Figures {
     double notify = 0;
     double shift = 0;
@@ -59,13 +148,11 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-Figures measure(bool full) {
+Figures measure(int count) {
     ServiceStack stack(mondayMorning(), Timings());
     InProcessService& service = stack.service;
     service.world.plan.pageSize = 1000;
-    // 2,000 plan items over 60 days around the fixed day, a fifth of them approved.
-    if (full)
-        service.seedPlan(2000);
+    seedSpread(service, count);
     stack.signIn();
     PlanStore& plan = stack.plan;
     Workspace workspace{};
@@ -94,35 +181,9 @@ Figures measure(bool full) {
     view.resize(816, 756);
     view.show();
 
-    // When the frame after a change reaches the screen.
-    std::atomic<Clock::rep> swapped{0};
-    QObject::connect(
-        &view, &QQuickWindow::frameSwapped, &view,
-        [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    NextFrame frame(view);
     double work = 0;
-    const auto toNextFrame = [&](const std::function<void()>& change) {
-        swapped = 0;
-        const Clock::time_point start = Clock::now();
-        change();
-        work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        view.update(); // a change that draws nothing new still gets its frame
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (swapped != 0)
-                loop.quit();
-        });
-        poll.start(0);
-        loop.exec();
-        const double ms = std::chrono::duration<double, std::milli>(
-                              Clock::time_point(Clock::duration(swapped.load())) - start)
-                              .count();
-        // Let the window go idle, so the next change starts from rest.
-        QEventLoop rest;
-        QTimer::singleShot(30, &rest, &QEventLoop::quit);
-        rest.exec();
-        return ms;
-    };
+    const auto toNextFrame = [&](const std::function<void()>& change) { return frame.time(change, work); };
 
     std::vector<double> notify;
     std::vector<double> shift;
@@ -143,25 +204,29 @@ Figures measure(bool full) {
 }
 
 // ---- The showcase ---------------------------------------------------------------------------------
-// `ideasFor` over 2,000 items on each shelf with every choice of every filter group (the slowest
-// reported), and a filter change to the showcase's next frame, the median of 20 after a warm-up.
+// `ideasFor` over each size's items on each shelf with every choice of every filter group (the
+// slowest reported), and a filter change to the showcase's next frame, the median of 20 after a
+// warm-up.
 
 namespace showcase {
 
-// 2,000 items on the showcase shelf and 2,000 in the library, over 60 days around the fixed day; a
-// tenth of the titles repeat, every seventh item came from a design.
-void fill(InProcessService& service) {
+// `count` items on the showcase shelf and as many in the library, as densely over the days as the
+// plan (2,000 over 60 days around the fixed day); a tenth of the titles repeat, every seventh item
+// came from a design.
+void fill(InProcessService& service, int count) {
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
     const ItemStatus statuses[] = {ItemStatus::draft, ItemStatus::ready, ItemStatus::idea};
-    for (int i = 0; i < 2000; ++i) {
+    const int span = spanFor(count);
+    const int titles = count * 9 / 10;
+    for (int i = 0; i < count; ++i) {
         const std::optional<std::string> date =
-            i % 11 == 0 ? std::nullopt : std::optional(day(i % 60 - 10).toStdString());
+            i % 11 == 0 ? std::nullopt : std::optional(day(i % span - (span - 50)).toStdString());
         Item vitrin = makeItem("v" + std::to_string(i), types[i % 3], date, "12:00");
         vitrin.shelf = ItemShelf::vitrin;
         vitrin.baseShelf = ItemBaseShelf::vitrin;
         vitrin.onPlan = false;
         vitrin.templateKey = "tpl_" + std::to_string(i);
-        vitrin.title = "Hazır fikir " + std::to_string(i % 1800);
+        vitrin.title = "Hazır fikir " + std::to_string(i % titles);
         if (i % 7 == 0)
             vitrin.designRef = "canva:" + std::to_string(i);
         service.world.plan.items.push_back(vitrin);
@@ -169,7 +234,7 @@ void fill(InProcessService& service) {
         Item own = makeItem("l" + std::to_string(i), types[i % 3], date,
                             date ? std::optional<std::string>("09:30") : std::nullopt, statuses[i % 3]);
         own.done = date && i % 5 == 0;
-        own.title = "Taslağım " + std::to_string(i % 1800);
+        own.title = "Taslağım " + std::to_string(i % titles);
         own.inLibrary = true;
         if (i % 7 == 0)
             own.designRef = "canva:" + std::to_string(i);
@@ -205,11 +270,11 @@ void slowestIdeas(const VitrinViewModel& vitrin, Figures& figures) {
     }
 }
 
-Figures measure(bool withDay) {
+Figures measure(int count, bool withDay) {
     ServiceStack stack(mondayMorning(), Timings());
     InProcessService& service = stack.service;
     service.world.plan.pageSize = 1000;
-    fill(service);
+    fill(service, count);
     stack.signIn();
     PlanStore& plan = stack.plan;
     Workspace workspace{};
@@ -245,34 +310,18 @@ Figures measure(bool withDay) {
     view.resize(900, 1000);
     view.show();
 
-    std::atomic<Clock::rep> swapped{0};
-    QObject::connect(
-        &view, &QQuickWindow::frameSwapped, &view,
-        [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    NextFrame frame(view);
     std::vector<double> frames;
     std::vector<double> works;
     // On the library shelf: drafts only, then every status again.
     for (int run = 0; run < 25; ++run) {
-        swapped = 0;
-        const Clock::time_point start = Clock::now();
-        vitrin.apply(VitrinFilters().withKey(u"status",
-                                             run % 2 == 0 ? QStringLiteral("draft") : QStringLiteral("any")));
-        const double work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        view.update();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (swapped != 0)
-                loop.quit();
-        });
-        poll.start(0);
-        loop.exec();
-        const double ms = std::chrono::duration<double, std::milli>(
-                              Clock::time_point(Clock::duration(swapped.load())) - start)
-                              .count();
-        QEventLoop rest;
-        QTimer::singleShot(30, &rest, &QEventLoop::quit);
-        rest.exec();
+        double work = 0;
+        const double ms = frame.time(
+            [&vitrin, run] {
+                vitrin.apply(VitrinFilters().withKey(u"status", run % 2 == 0 ? QStringLiteral("draft")
+                                                                             : QStringLiteral("any")));
+            },
+            work);
         if (run >= 5) {
             frames.push_back(ms);
             works.push_back(work);
@@ -283,13 +332,15 @@ Figures measure(bool withDay) {
     return figures;
 }
 
-void report() {
+void report(const std::vector<int>& sizes) {
     for (const bool withDay : {false, true}) {
-        const Figures figures = measure(withDay);
-        std::printf("showcase, 2,000 items a shelf%s: slowest ideasFor %.2f ms (%s); filter change to next "
-                    "frame %.2f ms (the change %.2f ms); median of 20, target < 16 ms\n",
-                    withDay ? ", opened for a day" : "", figures.slowestIdeas,
-                    qPrintable(figures.slowestChoice), figures.frame, figures.frameWork);
+        for (const int count : sizes) {
+            const Figures figures = measure(count, withDay);
+            std::printf("showcase, %s items a shelf%s: slowest ideasFor %.2f ms (%s); filter change to next "
+                        "frame %.2f ms (the change %.2f ms); median of 20, target < %d ms\n",
+                        sized(count).c_str(), withDay ? ", opened for a day" : "", figures.slowestIdeas,
+                        qPrintable(figures.slowestChoice), figures.frame, figures.frameWork, target(count));
+        }
     }
 }
 
@@ -310,14 +361,16 @@ struct HomeFigures {
     std::size_t items = 0;
 };
 
-// Times the home screen over the 2,000-item plan. The countdown's seconds are 100 ms long here; each
-// tick's frame is timed from the tick, with its render time, and the signals of everything else the
-// screen draws are counted while the countdowns run.
-HomeFigures measureHome() {
-    ServiceStack stack(mondayMorning(), Timings());
+// Times the home screen over a plan of `count` items. The countdown's seconds are 100 ms long here;
+// each tick's frame is timed from the tick, with its render time, and the signals of everything else
+// the screen draws are counted while the countdowns run. A picture job looks for its picture once,
+// 2 s after it starts (no page draws it here), so the stack's end can wait for it.
+HomeFigures measureHome(int count) {
+    Timings timings;
+    timings.mediaTimeout = timings.pollInterval;
+    ServiceStack stack(mondayMorning(), timings);
     InProcessService& service = stack.service;
-    service.world.plan.pageSize = 1000;
-    service.seedPlan(2000);
+    seedSpread(service, count);
     // Ready library items of each type for the card to propose, slot after slot.
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
     for (int i = 0; i < 30; ++i) {
@@ -357,8 +410,8 @@ HomeFigures measureHome() {
     view.resize(816, 756);
     view.show();
 
-    // The swap of each frame, and how long its rendering took (both on the render thread).
-    std::atomic<Clock::rep> swapped{0};
+    // How long each frame's rendering took (on the render thread).
+    NextFrame frame(view);
     std::atomic<Clock::rep> renderStart{0};
     std::atomic<Clock::rep> renderTook{0};
     QObject::connect(
@@ -368,9 +421,6 @@ HomeFigures measureHome() {
         &view, &QQuickWindow::afterRendering, &view,
         [&renderStart, &renderTook] { renderTook = Clock::now().time_since_epoch().count() - renderStart; },
         Qt::DirectConnection);
-    QObject::connect(
-        &view, &QQuickWindow::frameSwapped, &view,
-        [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
     const auto ms = [](Clock::rep ticks) {
         return std::chrono::duration<double, std::milli>(Clock::duration(ticks)).count();
     };
@@ -378,16 +428,6 @@ HomeFigures measureHome() {
         QEventLoop rest;
         QTimer::singleShot(msToRest, &rest, &QEventLoop::quit);
         rest.exec();
-    };
-    const auto untilSwapped = [&swapped] {
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (swapped != 0)
-                loop.quit();
-        });
-        poll.start(0);
-        loop.exec();
     };
 
     std::vector<double> notify;
@@ -398,19 +438,20 @@ HomeFigures measureHome() {
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
     for (int run = 0; run < 25; ++run) {
-        swapped = 0;
-        const Clock::time_point start = Clock::now();
-        Q_EMIT plan.changed();
-        const double work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        view.update();
-        untilSwapped();
+        double work = 0;
+        Clock::time_point start;
+        const double toFrame = frame.time(
+            [&plan, &start] {
+                start = Clock::now();
+                Q_EMIT plan.changed();
+            },
+            work);
         if (run >= 5) {
-            notify.push_back(ms(swapped - start.time_since_epoch().count()));
+            notify.push_back(toFrame);
             notifyWork.push_back(work);
             notifyRender.push_back(ms(renderTook));
             homeModel.push_back(between(start, homeDone));
         }
-        settle(30);
     }
 
     // Two countdowns: approve the card's proposal and let the seconds run out; the card then moves
@@ -468,9 +509,10 @@ HomeFigures measureHome() {
 
 } // namespace
 
-// ---- The social tab: its rebuild with 2,000 planned social items ----------------------------------
+// ---- The social tab: its rebuild with planned social items ----------------------------------------
 // A plan notification (the account preview and the channels derived again) and a switch of the type
-// on show, each to the next frame on screen; the grid makes only the tiles in view.
+// on show, each to the next frame on screen; the grid makes only the tiles in view. The items fall on
+// the days ahead, 2,000 over 30 days and a larger count as densely.
 namespace sosyal_bench {
 
 struct Figures {
@@ -480,14 +522,14 @@ struct Figures {
     double typeWork = 0;
 };
 
-Figures measure() {
+Figures measure(int count) {
     ServiceStack stack(mondayMorning(), Timings());
     InProcessService& service = stack.service;
     service.world.plan.pageSize = 1000;
     const ItemType types[] = {ItemType::post, ItemType::reel, ItemType::story};
-    for (int i = 0; i < 2000; ++i) {
-        Item item = makeItem("s" + std::to_string(i), types[i % 3],
-                             QDate(2026, 3, 2).addDays(i % 30).toString(Qt::ISODate).toStdString(), "12:00");
+    const int span = spanFor(count) / 2;
+    for (int i = 0; i < count; ++i) {
+        Item item = makeItem("s" + std::to_string(i), types[i % 3], day(i % span).toStdString(), "12:00");
         item.done = i % 4 == 0;
         item.title = "Paylaşım " + std::to_string(i);
         service.world.plan.items.push_back(item);
@@ -521,33 +563,9 @@ Figures measure() {
     view.resize(816, 756);
     view.show();
 
-    std::atomic<Clock::rep> swapped{0};
-    QObject::connect(
-        &view, &QQuickWindow::frameSwapped, &view,
-        [&swapped] { swapped = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    NextFrame frame(view);
     double work = 0;
-    const auto toNextFrame = [&](const std::function<void()>& change) {
-        swapped = 0;
-        const Clock::time_point start = Clock::now();
-        change();
-        work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        view.update();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (swapped != 0)
-                loop.quit();
-        });
-        poll.start(0);
-        loop.exec();
-        const double ms = std::chrono::duration<double, std::milli>(
-                              Clock::time_point(Clock::duration(swapped.load())) - start)
-                              .count();
-        QEventLoop rest;
-        QTimer::singleShot(30, &rest, &QEventLoop::quit);
-        rest.exec();
-        return ms;
-    };
+    const auto toNextFrame = [&](const std::function<void()>& change) { return frame.time(change, work); };
 
     std::vector<double> notify, notifyWork, type, typeWork;
     const QString order[] = {QStringLiteral("reel"), QStringLiteral("post")};
@@ -565,12 +583,14 @@ Figures measure() {
     return {median(notify), median(notifyWork), median(type), median(typeWork)};
 }
 
-void report() {
-    const Figures figures = measure();
-    std::printf(
-        "2000 social items: plan notification to next frame %.2f ms (the rebuild %.2f ms), type switch "
-        "to next frame %.2f ms (the rebuild %.2f ms); medians of 20, target < 16 ms\n",
-        figures.notify, figures.notifyWork, figures.type, figures.typeWork);
+void report(const std::vector<int>& sizes) {
+    for (const int count : sizes) {
+        const Figures figures = measure(count);
+        std::printf("%s social items: plan notification to next frame %.2f ms (the rebuild %.2f ms), type "
+                    "switch to next frame %.2f ms (the rebuild %.2f ms); medians of 20, target < %d ms\n",
+                    sized(count).c_str(), figures.notify, figures.notifyWork, figures.type, figures.typeWork,
+                    target(count));
+    }
 }
 
 } // namespace sosyal_bench
@@ -583,25 +603,35 @@ int main(int argc, char** argv) {
     ThemeContext::install(&theme);
     Elements elements(QStringLiteral("http://127.0.0.1:8787"));
     Elements::install(&elements);
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {2000, 20000};
 
-    for (const bool full : {true, false}) {
-        const Figures figures = measure(full);
+    std::vector<int> plans = sizes;
+    plans.push_back(0);
+    for (const int count : plans) {
+        const Figures figures = measure(count);
         std::printf("%zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms), shift to "
-                    "next frame %.2f ms (the rebuild %.2f ms); medians of 20, target < 16 ms\n",
-                    figures.items, figures.notify, figures.notifyWork, figures.shift, figures.shiftWork);
+                    "next frame %.2f ms (the rebuild %.2f ms); medians of 20, target < %d ms\n",
+                    figures.items, figures.notify, figures.notifyWork, figures.shift, figures.shiftWork,
+                    target(count));
     }
-    showcase::report();
-    // The social tab before the home: the home's approvals leave render jobs waiting on its own
-    // service stack, which is gone once it returns, so no event loop may run after it.
-    sosyal_bench::report();
-    const HomeFigures home = measureHome();
-    std::printf(
-        "home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, of "
-        "which the home view model's own %.2f ms; the render %.2f ms); median of 20, target < 16 ms\n",
-        home.items, home.notify, home.notifyWork, home.homeModel, home.notifyRender);
-    std::printf("home countdown: %d ticks, tick to frame %.2f ms (render %.2f ms), median; whole-screen "
-                "notifications %d (the end of each of 2 countdowns), week tiles and day rows changed %d\n",
-                home.ticks, home.tick, home.tickRender, home.wholeRebuilds, home.rowsTouched);
+    showcase::report(sizes);
+    sosyal_bench::report(sizes);
+    for (const int count : sizes) {
+        const HomeFigures home = measureHome(count);
+        std::printf("home, %zu plan items: plan notification to next frame %.2f ms (the rebuild %.2f ms, of "
+                    "which the home view model's own %.2f ms; the render %.2f ms); median of 20, target < %d "
+                    "ms\n",
+                    home.items, home.notify, home.notifyWork, home.homeModel, home.notifyRender,
+                    target(count));
+        std::printf(
+            "home countdown: %d ticks, tick to frame %.2f ms (render %.2f ms), median; whole-screen "
+            "notifications %d (the end of each of 2 countdowns), week tiles and day rows changed %d\n",
+            home.ticks, home.tick, home.tickRender, home.wholeRebuilds, home.rowsTouched);
+    }
     ThemeContext::install(nullptr);
     Elements::install(nullptr);
     return 0;
