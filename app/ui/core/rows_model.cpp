@@ -40,7 +40,7 @@ RowsModel::RowsModel(QList<QByteArray> roles, QList<QByteArray> keyRoles, QObjec
 }
 
 int RowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size() - _gapSize);
 }
 
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
@@ -50,15 +50,16 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RowsModel::_at(int row, int column) const {
-    const Row& values = _rows[static_cast<size_t>(row)];
+    const auto at = static_cast<size_t>(row);
+    const Row& values = _rows[at < _gapAt ? at : at + _gapSize];
     if (column < 0 || column >= values.size())
         return {};
-    return column == _composedColumn ? _compose(row) : values[column];
+    const auto composed = _composed.constFind(column);
+    return composed == _composed.cend() ? values[column] : (*composed)(row);
 }
 
 void RowsModel::composeRole(const QByteArray& role, std::function<QVariant(int row)> compose) {
-    _composedColumn = static_cast<int>(_roles.indexOf(role));
-    _compose = std::move(compose);
+    _composed.insert(static_cast<int>(_roles.indexOf(role)), std::move(compose));
 }
 
 QHash<int, QByteArray> RowsModel::roleNames() const {
@@ -106,21 +107,32 @@ void RowsModel::_placeKeyed(std::vector<Row>& rows) {
         wantedAt.insert(wanted[i], static_cast<int>(i));
     std::vector<QString>& keys = _keys;
 
-    // Removals, from the end, one per run of leaving rows.
-    for (int end = static_cast<int>(keys.size()); end > 0;) {
-        if (wantedAt.contains(keys[static_cast<size_t>(end) - 1])) {
+    // Removals, from the end, one per run of leaving rows. The kept rows are packed to the back as
+    // the pass goes, behind a gap that the views do not see, so a removal costs only its own rows
+    // however many runs leave; they move to the front once at the end.
+    size_t packed = keys.size();
+    for (size_t end = keys.size(); end > 0;) {
+        if (wantedAt.contains(keys[end - 1])) {
             --end;
+            --packed;
+            if (packed != end) {
+                _rows[packed] = std::move(_rows[end]);
+                keys[packed] = std::move(keys[end]);
+            }
             continue;
         }
-        int first = end - 1;
-        while (first > 0 && !wantedAt.contains(keys[static_cast<size_t>(first) - 1]))
+        size_t first = end - 1;
+        while (first > 0 && !wantedAt.contains(keys[first - 1]))
             --first;
-        beginRemoveRows({}, first, end - 1);
-        _rows.erase(_rows.begin() + first, _rows.begin() + end);
-        keys.erase(keys.begin() + first, keys.begin() + end);
-        endRemoveRows();
+        _gap(end, packed);
+        beginRemoveRows({}, static_cast<int>(first), static_cast<int>(end) - 1);
         end = first;
+        _gap(end, packed);
+        endRemoveRows();
     }
+    _rows.erase(_rows.begin(), _rows.begin() + static_cast<std::ptrdiff_t>(packed));
+    keys.erase(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(packed));
+    _gap(0, 0);
 
     // Moves: each kept row out of the longest run in order goes right after the kept row before it
     // in the new order, taken in that order.
@@ -165,25 +177,47 @@ void RowsModel::_placeKeyed(std::vector<Row>& rows) {
         }
     }
 
-    // Insertions, one per run of new rows.
-    for (size_t at = 0; at < wanted.size();) {
+    // Insertions, one per run of new rows, front to back: the kept rows first move to the back,
+    // behind a gap as wide as the new rows; each run fills the gap's front, and each kept row reached
+    // moves up to it.
+    const size_t total = wanted.size();
+    const size_t keptRows = keys.size();
+    _rows.resize(total);
+    keys.resize(total);
+    std::move_backward(_rows.begin(), _rows.begin() + static_cast<std::ptrdiff_t>(keptRows), _rows.end());
+    std::move_backward(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(keptRows), keys.end());
+    size_t next = total - keptRows;
+    for (size_t at = 0; at < total;) {
         if (kept.contains(wanted[at])) {
+            if (at != next) {
+                _rows[at] = std::move(_rows[next]);
+                keys[at] = std::move(keys[next]);
+            }
             ++at;
+            ++next;
             continue;
         }
         size_t end = at + 1;
-        while (end < wanted.size() && !kept.contains(wanted[end]))
+        while (end < total && !kept.contains(wanted[end]))
             ++end;
+        _gap(at, next);
         beginInsertRows({}, static_cast<int>(at), static_cast<int>(end) - 1);
-        _rows.insert(_rows.begin() + static_cast<std::ptrdiff_t>(at),
-                     rows.begin() + static_cast<std::ptrdiff_t>(at),
-                     rows.begin() + static_cast<std::ptrdiff_t>(end));
-        keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(at),
-                    wanted.begin() + static_cast<std::ptrdiff_t>(at),
-                    wanted.begin() + static_cast<std::ptrdiff_t>(end));
+        std::copy(rows.begin() + static_cast<std::ptrdiff_t>(at),
+                  rows.begin() + static_cast<std::ptrdiff_t>(end),
+                  _rows.begin() + static_cast<std::ptrdiff_t>(at));
+        std::copy(wanted.begin() + static_cast<std::ptrdiff_t>(at),
+                  wanted.begin() + static_cast<std::ptrdiff_t>(end),
+                  keys.begin() + static_cast<std::ptrdiff_t>(at));
+        _gap(end, next);
         endInsertRows();
         at = end;
     }
+    _gap(0, 0);
+}
+
+void RowsModel::_gap(size_t from, size_t to) {
+    _gapAt = from;
+    _gapSize = to - from;
 }
 
 // Takes the values of `rows` into the rows in the same places, one `dataChanged` per run of rows
@@ -225,7 +259,7 @@ void RowsModel::_resizeAtEnd(std::vector<Row>& rows) {
 
 QVariant RowsModel::value(int row, const QByteArray& role) const {
     const int column = static_cast<int>(_roles.indexOf(role));
-    if (row < 0 || static_cast<size_t>(row) >= _rows.size() || column < 0)
+    if (row < 0 || row >= rowCount() || column < 0)
         return {};
     return _at(row, column);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QVariant>
 #include <functional>
@@ -43,12 +44,16 @@ private:
     void _placeKeyed(std::vector<Row>& rows);
     void _resizeAtEnd(std::vector<Row>& rows);
     void _tellChanged(std::vector<Row>& rows);
+    // While rows are placed, the rows from `from` up to `to` hold no row of the list.
+    void _gap(size_t from, size_t to);
 
     QList<QByteArray> _roles;
     QList<int> _keyColumns;
     std::vector<Row> _rows;
     // The key of each row, with key roles.
     std::vector<QString> _keys;
-    int _composedColumn = -1;
-    std::function<QVariant(int)> _compose;
+    size_t _gapAt = 0;
+    size_t _gapSize = 0;
+    // The composed roles' columns and how each is composed.
+    QHash<int, std::function<QVariant(int)>> _composed;
 };

@@ -122,6 +122,16 @@ private Q_SLOTS:
             << "bcXDef" << QStringList{"remove 0-0", "insert 2-2", "change 3-3"};
         QTest::newRow("all new") << "ab"
                                  << "xy" << QStringList{"remove 0-1", "insert 0-1"};
+        QTest::newRow("every other row leaves")
+            << "abcdefgh"
+            << "aceg" << QStringList{"remove 7-7", "remove 5-5", "remove 3-3", "remove 1-1"};
+        QTest::newRow("every other row comes")
+            << "aceg"
+            << "abcdefgh" << QStringList{"insert 1-1", "insert 3-3", "insert 5-5", "insert 7-7"};
+        QTest::newRow("runs leave and come around kept rows")
+            << "abcdefghij"
+            << "aXcdYZgj"
+            << QStringList{"remove 7-8", "remove 4-5", "remove 1-1", "insert 1-1", "insert 4-5"};
     }
 
     void keyedRowsChangeWhereTheyChange() {
