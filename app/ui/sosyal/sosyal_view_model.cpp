@@ -64,6 +64,16 @@ SosyalViewModel::SosyalViewModel(PlanStore& plan, ConnectionsModel& connections,
     , _connections(connections)
     , _film(std::move(film))
     , _tiles({"itemId", "item", "when", "label"}, {"itemId"}) {
+    // A tile's texts are composed only for the tiles a view makes; a row holds the item they are
+    // made of, and today in their place for the relative day words.
+    const auto itemAt = [this](int row) { return _tiles.value(row, "item").value<PlanItem>(); };
+    _tiles.composeRole("when", [this, itemAt](int row) -> QVariant { return whenText(itemAt(row).item()); });
+    _tiles.composeRole("label", [this, itemAt](int row) -> QVariant {
+        const PlanItem tile = itemAt(row);
+        const Item& item = tile.item();
+        return whenText(item) + QStringLiteral(": ") + _plan.describe(item) +
+               QStringLiteral(" Ayrıntıları aç");
+    });
     connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
     connect(&_plan, &PlanStore::workspaceReset, this, &SosyalViewModel::reset);
     // The connection attempt is read at each use, so on view only the screen needs telling; the
@@ -182,12 +192,9 @@ void SosyalViewModel::rebuild() {
     std::vector<RowsModel::Row> rows;
     const auto items = shown(_itemType());
     rows.reserve(items.size());
-    for (const Item* item : items) {
-        const QString when = whenText(*item);
-        rows.push_back(
-            {qs(item->id), QVariant::fromValue(PlanItem(*item)), when,
-             when + QStringLiteral(": ") + _plan.describe(*item) + QStringLiteral(" Ayrıntıları aç")});
-    }
+    const QString today = _plan.today();
+    for (const Item* item : items)
+        rows.push_back({qs(item->id), QVariant::fromValue(PlanItem(*item)), today, today});
     // Composed before the grid changes: its listeners read it.
     _compose();
     _tiles.setRows(std::move(rows));
