@@ -74,6 +74,12 @@ std::optional<DemoResponse> WebPages::handle(const DemoRequest& request) {
         return _consentDecision(request);
     if (segments.size() == 2 && segments[0] == QLatin1String("media"))
         return _media(segments[1].toStdString());
+    // The seeded photo items name "photos/<id>.jpg": one stand-in photo serves them all.
+    if (segments.size() == 2 && segments[0] == QLatin1String("photos")) {
+        QFile file(QStringLiteral(":/demo/pages/photo.jpg"));
+        file.open(QIODevice::ReadOnly);
+        return DemoResponse::bytes(200, "image/jpeg", file.readAll());
+    }
     if (segments.size() == 2 && segments[0] == QLatin1String("static") &&
         segments[1] == QLatin1String("demo.css")) {
         QFile file(QStringLiteral(":/demo/pages/demo.css"));

@@ -71,17 +71,7 @@ private Q_SLOTS:
                                 .arg(warm.fds)
                                 .arg(last.fds)
                                 .arg(descriptorGrowth(warm, last))));
-        // The demo service names a photo for some items but serves none: each failed load of one is
-        // the image element's warning, about the service's content rather than the app. They are
-        // shown, not failed on, until the service has its photos.
-        QStringList warnings;
-        for (const QString& warning : result.qmlWarnings) {
-            if (warning.contains(QStringLiteral("/photos/")) && warning.endsWith(QStringLiteral("Not Found")))
-                qWarning("a photo the demo service does not serve: %s", qPrintable(warning));
-            else
-                warnings << warning;
-        }
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        QVERIFY2(result.qmlWarnings.isEmpty(), qPrintable(result.qmlWarnings.join(u'\n')));
     }
 
 private:
