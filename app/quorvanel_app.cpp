@@ -40,16 +40,17 @@ QCoro::Task<> QuorvanelAppState::_start() {
         _startedDone = true;
         Q_EMIT _started.landed();
     });
-    // The keyring answers each read in turn over the session bus: what does not depend on another
-    // is asked for at once. The copy is in hand before the session is restored, so the plan is drawn
-    // in the same frame as the session.
-    auto theme = _app.loadTheme();
-    auto notices = _notices.load();
+    // The keyring answers one read after another, in the order asked: what the first screen needs
+    // goes first, all at once. The copy is in hand before the session is adopted, so the plan is
+    // drawn in the same frame as the session.
     auto copy = _copyKeeper.offerLast();
-    co_await std::move(theme);
-    co_await std::move(notices);
+    auto session = _auth.readStored();
+    auto theme = _app.loadTheme();
     co_await std::move(copy);
-    co_await _auth.restore();
+    co_await std::move(theme);
+    _auth.adopt(co_await std::move(session));
+    // The notifications' switch is first drawn when the account menu opens.
+    co_await _notices.load();
 }
 
 QCoro::Task<> QuorvanelAppState::_onLink(QUrl link) {

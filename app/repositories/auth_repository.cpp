@@ -45,6 +45,10 @@ void AuthRepository::_set(AuthStatus status) {
 // ---- Session ------------------------------------------------------------------------------------
 
 QCoro::Task<> AuthRepository::restore() {
+    adopt(co_await readStored());
+}
+
+QCoro::Task<AuthRepository::StoredSession> AuthRepository::readStored() {
     // The three are asked for together; any failure counts as a store that cannot be read.
     std::exception_ptr failed;
     auto access = settle(_store.read(accessKey), failed);
@@ -56,17 +60,19 @@ QCoro::Task<> AuthRepository::restore() {
     try {
         if (failed)
             std::rethrow_exception(failed);
-        _access = *accessValue;
-        _refresh = *refreshValue;
-        _expiresAt = parseInstant(*expiresValue);
+        co_return StoredSession{*accessValue, *refreshValue, parseInstant(*expiresValue)};
     } catch (const SecureStoreError&) {
-        // A store that cannot be read holds no session for us; the user can still sign in for
-        // this run.
-        _access.reset();
-        _refresh.reset();
-        _expiresAt.reset();
-        _errorText = storeUnreadableText;
+        co_return StoredSession{{}, {}, {}, true};
     }
+}
+
+void AuthRepository::adopt(StoredSession stored) {
+    _access = std::move(stored.access);
+    _refresh = std::move(stored.refresh);
+    _expiresAt = stored.expiresAt;
+    // A store that cannot be read holds no session for us; the user can still sign in for this run.
+    if (stored.unreadable)
+        _errorText = storeUnreadableText;
     _set(_access && _refresh ? AuthStatus::signedIn : AuthStatus::signedOut);
 }
 

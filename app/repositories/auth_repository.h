@@ -41,8 +41,19 @@ public:
     AuthStatus status() const { return _status; }
     const std::optional<QString>& errorText() const { return _errorText; }
 
-    // Session (tokens and refresh).
+    // What the store holds of the last session; `unreadable` when the store could not be read.
+    struct StoredSession {
+        std::optional<QString> access;
+        std::optional<QString> refresh;
+        std::optional<QDateTime> expiresAt;
+        bool unreadable = false;
+    };
+
+    // Session (tokens and refresh). `restore` reads the stored session and adopts it; a start that
+    // reads it beside other stored values adopts it once they are in.
     QCoro::Task<> restore();
+    QCoro::Task<StoredSession> readStored();
+    void adopt(StoredSession stored);
     QCoro::Task<std::optional<QString>> accessToken() override;
     QCoro::Task<bool> tokenRefused() override;
     void inviteOnlyAnswered() override;

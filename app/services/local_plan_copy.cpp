@@ -189,12 +189,19 @@ QCoro::Task<> LocalPlanCopy::save(PlanSnapshot snapshot) {
 }
 
 QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::loadLast() {
+    // The key is asked for beside the mark: the keyring answers in the order asked, so the copy is
+    // opened while the reads asked after these are still being answered.
+    auto key = _key(false);
     std::optional<QString> mark;
+    bool unreadable = false;
     try {
         mark = co_await _store.read(lastName);
     } catch (const SecureStoreError&) {
-        co_return std::nullopt;
+        unreadable = true;
     }
+    co_await std::move(key);
+    if (unreadable)
+        co_return std::nullopt;
     if (!mark)
         co_return std::nullopt;
     _lastMark = mark;

@@ -85,6 +85,10 @@ void MainWindow::_reportHomeDrawn(QQuickWindow& window) {
 }
 
 QQuickWindow* MainWindow::open() {
+    // The theme, the session and the plan copy are asked of the keyring first: its answers come in
+    // while the interface is built and its first frame drawn, so a kept session can show the plan in
+    // that frame or the next.
+    _core.state.start();
     _engine = std::make_unique<QQmlApplicationEngine>();
     _engine->addImportPath(QStringLiteral("qrc:/"));
     _engine->setInitialProperties({{QStringLiteral("root"), QVariant::fromValue(&_screens.root)}});
@@ -102,8 +106,6 @@ QQuickWindow* MainWindow::open() {
         [this, window] {
             qCInfo(startupLog, "first frame drawn");
             window->setOpacity(1);
-            // The theme and the session are restored once the first frame is on screen.
-            _core.state.start();
         },
         Qt::SingleShotConnection);
 
