@@ -431,28 +431,74 @@ QString PlanStore::versionKey(const Item& item) {
     return QString::number(static_cast<int>(item.shelf)) + u'|' + lower(qs(item.title));
 }
 
-std::span<const Item* const> PlanStore::versionsOf(const Item& item) const {
-    if (!_versionIndex) {
-        // Every item once, in the order of its first list, as its last list has it.
-        std::vector<const Item*> gathered;
-        std::unordered_map<std::string, std::size_t> at;
-        for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems}) {
-            for (const Item& candidate : *list) {
-                const auto [found, added] = at.try_emplace(candidate.id, gathered.size());
-                if (added)
-                    gathered.push_back(&candidate);
-                else
-                    gathered[found->second] = &candidate;
-            }
+const PlanStore::VersionIndex& PlanStore::_versions() const {
+    if (_versionIndex)
+        return *_versionIndex;
+    auto& index = _versionIndex.emplace();
+    const std::array<const std::vector<Item>*, 3> lists{&_planItems, &_libraryItems, &_vitrinItems};
+    // Each title is folded once: the keys and the lists' entries share it.
+    std::array<std::vector<QString>, 3> keys;
+    for (size_t list = 0; list < lists.size(); ++list) {
+        keys[list].reserve(lists[list]->size());
+        index.lists[list].reserve(lists[list]->size());
+        for (const Item& item : *lists[list]) {
+            QString title = lower(qs(item.title));
+            keys[list].push_back(QString::number(static_cast<int>(item.shelf)) + u'|' + title);
+            index.lists[list].push_back({std::move(title), {}});
         }
-        auto& index = _versionIndex.emplace();
-        for (const Item* candidate : gathered)
-            index[versionKey(*candidate)].push_back(candidate);
     }
-    const auto found = _versionIndex->constFind(versionKey(item));
-    if (found == _versionIndex->cend())
+    // Every item once, in the order of its first list, as its last list has it.
+    std::vector<std::pair<const Item*, const QString*>> gathered;
+    std::unordered_map<std::string, std::size_t> at;
+    for (size_t list = 0; list < lists.size(); ++list) {
+        for (size_t i = 0; i < lists[list]->size(); ++i) {
+            const Item& candidate = (*lists[list])[i];
+            const auto [found, added] = at.try_emplace(candidate.id, gathered.size());
+            if (added)
+                gathered.emplace_back(&candidate, &keys[list][i]);
+            else
+                gathered[found->second] = {&candidate, &keys[list][i]};
+        }
+    }
+    for (const auto& [candidate, key] : gathered)
+        index.byKey[*key].push_back(candidate);
+    // The groups are complete: their spans hold until the index goes.
+    for (size_t list = 0; list < lists.size(); ++list) {
+        for (size_t i = 0; i < lists[list]->size(); ++i) {
+            const auto found = index.byKey.constFind(keys[list][i]);
+            if (found != index.byKey.cend())
+                index.lists[list][i].versions = *found;
+        }
+    }
+    return index;
+}
+
+const PlanStore::Folded* PlanStore::_folded(const Item& item) const {
+    const VersionIndex& index = _versions();
+    const std::array<const std::vector<Item>*, 3> lists{&_planItems, &_libraryItems, &_vitrinItems};
+    for (size_t list = 0; list < lists.size(); ++list) {
+        const std::vector<Item>& items = *lists[list];
+        // Compared as addresses: an item of this list lies within its storage.
+        if (!items.empty() && std::less_equal<>()(items.data(), &item) &&
+            std::less<>()(&item, items.data() + items.size()))
+            return &index.lists[list][static_cast<size_t>(&item - items.data())];
+    }
+    return nullptr;
+}
+
+std::span<const Item* const> PlanStore::versionsOf(const Item& item) const {
+    if (const Folded* folded = _folded(item))
+        return folded->versions;
+    const auto found = _versions().byKey.constFind(versionKey(item));
+    if (found == _versions().byKey.cend())
         return {};
     return *found;
+}
+
+QString PlanStore::foldedTitle(const Item& item) const {
+    if (const Folded* folded = _folded(item))
+        return folded->title;
+    return lower(qs(item.title));
 }
 
 // ---- Actions --------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -148,6 +149,8 @@ public:
     std::span<const Item* const> versionsOf(const Item& item) const;
     // The text that `versionsOf` groups versions by: the shelf and the title folded by Turkish rules.
     static QString versionKey(const Item& item);
+    // The item's title folded by Turkish rules; for the store's own items worked out once per plan.
+    QString foldedTitle(const Item& item) const;
 
     // ---- Actions: each completes with nothing when it did not run or failed ----
     QCoro::Task<std::optional<Item>> approve(Item item, std::optional<QString> date = std::nullopt,
@@ -226,8 +229,19 @@ private:
     std::vector<Item> _vitrinItems;
     std::vector<Item> _sosyalItems;
     // Every item of the three lists by its shelf and folded title, built when first asked for after
-    // the lists change.
-    mutable std::optional<QHash<QString, std::vector<const Item*>>> _versionIndex;
+    // the lists change; beside each list, each of its items' folded title and versions.
+    struct Folded {
+        QString title;
+        std::span<const Item* const> versions;
+    };
+    struct VersionIndex {
+        QHash<QString, std::vector<const Item*>> byKey;
+        std::array<std::vector<Folded>, 3> lists;
+    };
+    mutable std::optional<VersionIndex> _versionIndex;
+    const VersionIndex& _versions() const;
+    // What the index holds for an item of the three lists, by its place; null for any other item.
+    const Folded* _folded(const Item& item) const;
     std::set<std::string> _lockedDays;
     std::vector<SpecialDay> _specialDays;
     std::vector<Platform> _platforms;

@@ -225,6 +225,13 @@ private Q_SLOTS:
         _s->service.put({summer, shouting, wrongI, otherShelf});
         openCafe();
         QCOMPARE(ids(_s->plan.versionsOf(summer)), QStringList({"a", "b"}));
+        // The store's own items answer from what was worked out once, and as a copy would.
+        const Item* own = _s->plan.byId(QStringLiteral("b"));
+        QVERIFY(own);
+        QCOMPARE(ids(_s->plan.versionsOf(*own)), QStringList({"a", "b"}));
+        QCOMPARE(_s->plan.foldedTitle(*own), QStringLiteral("yaz indirimi"));
+        QCOMPARE(_s->plan.foldedTitle(wrongI), QStringLiteral("yaz ındırımı"));
+        QCOMPARE(ids(_s->plan.versionsOf(*_s->plan.byId(QStringLiteral("c")))), QStringList({"c"}));
     }
 
     void wording_data() {

@@ -15,10 +15,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString wordOf(ItemType type) {
-    return type == ItemType::unknown ? QString() : QString::fromLatin1(wire::wire(type));
-}
-
 // The item's day, or the empty text, which sorts before every day.
 QString dayOf(const Item& item) {
     return item.date ? qs(*item.date) : QString();
@@ -256,50 +252,68 @@ bool VitrinViewModel::_quietDay() const {
     });
 }
 
-VitrinViewModel::Context VitrinViewModel::_context() const {
+VitrinViewModel::Context VitrinViewModel::_context(const VitrinFilters& filters) const {
     Context context;
-    context.today = _plan.today();
-    context.weekEnd = addDays(context.today, 6);
-    context.monthEnd = addDays(context.today, 29);
+    const QString today = _plan.today();
+    context.today = today.toStdString();
+    context.weekEnd = addDays(today, 6).toStdString();
+    context.monthEnd = addDays(today, 29).toStdString();
+    if (_targetDay)
+        context.targetDay = _targetDay->toStdString();
     context.quiet = _quietDay();
+    if (_tab != u"all")
+        context.tab = _tab.toStdString();
+    else if (_targetType)
+        context.tab = _targetType->toStdString();
+    if (filters.status != any)
+        context.status = filters.status.toStdString();
+    context.sort = filters.sort == u"title" ? Sort::title : filters.sort == u"late" ? Sort::late : Sort::soon;
+    if (filters.platform != any || filters.format != any) {
+        context.platform = filters.platform.toStdString();
+        context.format = filters.format.toStdString();
+        for (const Platform& platform : _plan.platforms()) {
+            for (const ContentFormat& format : platform.formats)
+                context.platformOf.try_emplace(format.key, platform.id);
+        }
+    }
     return context;
 }
 
 VitrinViewModel::Ranked VitrinViewModel::_ranked(const Item& item, const Context& context) const {
     Ranked ranked;
-    ranked.title = lower(qs(item.title));
+    ranked.title = _plan.foldedTitle(item);
     // A missing date or time is written "null": after every timed item of its day, and an undated
     // item after every dated one.
-    ranked.key = (item.date ? qs(*item.date) : QStringLiteral("null")) +
-                 (item.time ? qs(*item.time) : QStringLiteral("null"));
+    ranked.key = item.date ? *item.date : std::string("null");
+    ranked.key += item.time ? *item.time : std::string("null");
     if (_targetDay)
         ranked.distance = item.date ? std::abs(diffDays(qs(*item.date), *_targetDay)) : 9999;
-    ranked.past = dayOf(item) < context.today;
+    // An undated item is the empty text, before every day.
+    ranked.past = item.date ? *item.date < context.today : !context.today.empty();
     ranked.item = &item;
     return ranked;
 }
 
 bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters, const Context& context) const {
-    const QString& today = context.today;
-    const QString d = dayOf(item);
-    const QString type = wordOf(item.type);
-    if (_tab != u"all" && type != _tab)
-        return false;
+    static const std::string none;
+    const std::string& today = context.today;
     // An undated item is the empty text, before every day.
-    if (_targetDay && d != *_targetDay && (item.done || d < today))
+    const std::string& d = item.date ? *item.date : none;
+    const std::string_view type = item.type == ItemType::unknown ? std::string_view() : wire::wire(item.type);
+    if ((_tab != u"all" || _targetType) && type != context.tab)
         return false;
-    if (_targetDay) {
-        if (item.variant == ItemVariant::memorial ? d != *_targetDay : context.quiet)
+    if (context.targetDay) {
+        const std::string& target = *context.targetDay;
+        if (d != target && (item.done || d < today))
+            return false;
+        if (item.variant == ItemVariant::memorial ? d != target : context.quiet)
             return false;
     }
-    if (_targetType && _tab == u"all" && type != *_targetType)
-        return false;
-    if (filters.status == u"done") {
+    if (context.status == "done") {
         if (!item.done)
             return false;
-    } else if (filters.status != any) {
-        if (item.done || item.status == ItemStatus::unknown ||
-            QString::fromLatin1(wire::wire(item.status)) != filters.status)
+    } else if (!context.status.empty()) {
+        if (item.done || item.status == ItemStatus::unknown || wire::wire(item.status) != context.status)
             return false;
     }
     if (filters.platform != any || filters.format != any) {
@@ -324,12 +338,12 @@ bool VitrinViewModel::_pass(const Item& item, const VitrinFilters& filters, cons
     return true;
 }
 
-int VitrinViewModel::_order(const Ranked& a, const Ranked& b, const VitrinFilters& filters) const {
+int VitrinViewModel::_order(const Ranked& a, const Ranked& b, const Context& context) const {
     if (_targetDay && a.distance != b.distance)
         return a.distance < b.distance ? -1 : 1;
-    if (filters.sort == u"title")
+    if (context.sort == Sort::title)
         return a.title.compare(b.title);
-    if (filters.sort == u"late")
+    if (context.sort == Sort::late)
         return b.key.compare(a.key);
     if (a.past != b.past)
         return a.past ? 1 : -1;
@@ -338,15 +352,7 @@ int VitrinViewModel::_order(const Ranked& a, const Ranked& b, const VitrinFilter
 }
 
 std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const {
-    Context context = _context();
-    if (filters.platform != any || filters.format != any) {
-        context.platform = filters.platform.toStdString();
-        context.format = filters.format.toStdString();
-        for (const Platform& platform : _plan.platforms()) {
-            for (const ContentFormat& format : platform.formats)
-                context.platformOf.try_emplace(format.key, platform.id);
-        }
-    }
+    const Context context = _context(filters);
     // Read in place: nothing is copied.
     const std::vector<const Item*> pool = _pool();
     std::vector<Ranked> ranked;
@@ -356,9 +362,11 @@ std::vector<Idea> VitrinViewModel::ideasFor(const VitrinFilters& filters) const 
             ranked.push_back(_ranked(*item, context));
     }
     std::stable_sort(ranked.begin(), ranked.end(),
-                     [&](const Ranked& a, const Ranked& b) { return _order(a, b, filters) < 0; });
+                     [&](const Ranked& a, const Ranked& b) { return _order(a, b, context) < 0; });
     std::vector<Idea> ideas;
+    ideas.reserve(ranked.size());
     QSet<QString> titles;
+    titles.reserve(static_cast<qsizetype>(ranked.size()));
     for (const Ranked& entry : ranked) {
         if (titles.contains(entry.title))
             continue;

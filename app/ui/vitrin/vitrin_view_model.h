@@ -170,12 +170,20 @@ Q_SIGNALS:
 private:
     void _notify();
     void _rebuild();
-    // What every item of one `ideasFor` is measured against, worked out once.
+    // What every item of one `ideasFor` is measured against, worked out once, in the items' own
+    // text so that no item's fields are converted.
+    enum class Sort { soon, late, title };
     struct Context {
-        QString today;
-        QString weekEnd;
-        QString monthEnd;
+        std::string today;
+        std::string weekEnd;
+        std::string monthEnd;
+        std::optional<std::string> targetDay;
         bool quiet = false;
+        // The type word an item must have: the tab's, else the target type's.
+        std::string tab;
+        // "done", a status word, or empty for any.
+        std::string status;
+        Sort sort = Sort::soon;
         // With a platform or a format chosen: both as the items write them, and the platform of
         // each format key (the first platform that lists it, as `formatOf` finds it).
         std::string platform;
@@ -185,18 +193,18 @@ private:
     // An item with what the order compares, worked out once.
     struct Ranked {
         const Item* item = nullptr;
-        QString title; // lower-cased by Turkish rules
-        QString key;   // date and time, "null" for either one missing
+        QString title;   // lower-cased by Turkish rules
+        std::string key; // date and time, "null" for either one missing
         int distance = 0;
         bool past = false;
     };
-    Context _context() const;
+    Context _context(const VitrinFilters& filters) const;
     Ranked _ranked(const Item& item, const Context& context) const;
     // The shelf's items, read in place; they hold until the plan changes.
     std::vector<const Item*> _pool() const;
     bool _quietDay() const;
     bool _pass(const Item& item, const VitrinFilters& filters, const Context& context) const;
-    int _order(const Ranked& a, const Ranked& b, const VitrinFilters& filters) const;
+    int _order(const Ranked& a, const Ranked& b, const Context& context) const;
 
     PlanStore& _plan;
     QString _tab = QStringLiteral("all");
