@@ -177,8 +177,10 @@ QCoro::Task<> LocalPlanCopy::save(PlanSnapshot snapshot) {
         additionalData(QString::fromStdString(snapshot.userId), QString::fromStdString(snapshot.workspaceId));
     const QString mark =
         lastMarkOf(QString::fromStdString(snapshot.userId), QString::fromStdString(snapshot.workspaceId));
+    const std::weak_ptr<const bool> alive = _life;
     co_await startWrite(_folder, path, *key.value, additional, std::move(snapshot), key.created);
-    if (_lastMark == mark)
+    // The file work may end after the copy is gone (at exit): nothing of it may be touched then.
+    if (alive.expired() || _lastMark == mark)
         co_return;
     try {
         co_await _store.write(lastName, mark);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 // The last good plan of each user and workspace, kept on disk so a start can draw it before the
@@ -58,4 +59,6 @@ private:
     std::uint64_t _calls = 0;
     // The newest save asked for each file, by its call number.
     std::map<QString, std::uint64_t> _newestSave;
+    // Goes with the copy; an operation whose worker outlives it checks it before going on.
+    std::shared_ptr<const bool> _life = std::make_shared<const bool>(true);
 };

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <memory>
 
 namespace {
 
@@ -252,6 +254,18 @@ private Q_SLOTS:
         wait(std::move(first));
         QVERIFY(wait(copy.load(QStringLiteral("u-ayse"), QStringLiteral("w1"))) == newer);
         QCOMPARE(store.log.count(QStringLiteral("write ") + LocalPlanCopy::keyName), 1);
+    }
+
+    // At exit the copy and its store go while a save's file work still runs; its end touches neither.
+    void saveOutlivedByItsOwner() {
+        auto store = std::make_unique<MemorySecureStore>();
+        auto copy = std::make_unique<LocalPlanCopy>(folder(), *store);
+        auto saving = copy->save(cafeSnapshot());
+        copy.reset();
+        store.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(20);
+        QVERIFY(saving.isReady());
     }
 
     void unwritableSnapshotTakesTheOldCopy() {
