@@ -27,6 +27,13 @@ template <class Predicate> PlanStore::ItemRefs itemsWhere(const std::vector<Item
     return result;
 }
 
+// Whether `item` is one of `items` itself, compared as addresses: an item of the list lies within
+// its storage.
+bool holds(const std::vector<Item>& items, const Item& item) {
+    return !items.empty() && std::less_equal<>()(items.data(), &item) &&
+           std::less<>()(&item, items.data() + items.size());
+}
+
 } // namespace
 
 PlanStore::PlanStore(TurkeyClock clock, ConnectionsRepository& connections, PlanRepository& plans,
@@ -48,11 +55,11 @@ void PlanStore::showCopy(const PlanSnapshot& snapshot) {
     _sectorId = qs(snapshot.workspace.sectorId);
     _workspace = snapshot.workspace;
     ++_generation;
-    _planItems = snapshot.planItems;
-    _libraryItems = snapshot.libraryItems;
-    _vitrinItems = snapshot.vitrinItems;
+    _planItems = _itemsOf(snapshot.planItems);
+    _libraryItems = _itemsOf(snapshot.libraryItems);
+    _vitrinItems = _itemsOf(snapshot.vitrinItems);
     _versionIndex.reset();
-    _sosyalItems = snapshot.sosyalItems;
+    _sosyalItems = _itemsOf(snapshot.sosyalItems);
     _lockedDays = std::set<std::string>(snapshot.lockedDays.begin(), snapshot.lockedDays.end());
     _times = snapshot.times;
     _specialDays = snapshot.specialDays;
@@ -187,11 +194,11 @@ QCoro::Task<> PlanStore::refresh() {
         Q_EMIT changed();
         co_return;
     }
-    _planItems = std::move(*planItems);
-    _libraryItems = std::move(*libraryItems);
-    _vitrinItems = std::move(*vitrinItems);
+    _planItems = _itemsOf(std::move(*planItems));
+    _libraryItems = _itemsOf(std::move(*libraryItems));
+    _vitrinItems = _itemsOf(std::move(*vitrinItems));
     _versionIndex.reset();
-    _sosyalItems = std::move(*sosyalItems);
+    _sosyalItems = _itemsOf(std::move(*sosyalItems));
     _lockedDays = std::set<std::string>(lockedDays->begin(), lockedDays->end());
     _times = std::move(*sectorTimes);
     _specialDays = std::move(*specialDays);
@@ -210,11 +217,11 @@ void PlanStore::clear() {
     _workspaceId.reset();
     _fromCopy.reset();
     ++_generation;
-    _planItems = {};
-    _libraryItems = {};
-    _vitrinItems = {};
+    _planItems = _itemsOf({});
+    _libraryItems = _itemsOf({});
+    _vitrinItems = _itemsOf({});
     _versionIndex.reset();
-    _sosyalItems = {};
+    _sosyalItems = _itemsOf({});
     _cards = {};
     _lockedDays = {};
     _brand.reset();
@@ -261,7 +268,7 @@ std::vector<const SpecialDay*> PlanStore::specialOn(const QString& day) const {
 PlanStore::ItemRefs PlanStore::planOn(const QString& day) const {
     const std::string d = day.toStdString();
     auto result = itemsWhere(
-        _planItems, [&d](const Item& item) { return item.date == d && item.status != ItemStatus::idea; });
+        *_planItems, [&d](const Item& item) { return item.date == d && item.status != ItemStatus::idea; });
     std::stable_sort(result.begin(), result.end(), [](const Item* a, const Item* b) {
         return a->time.value_or("") < b->time.value_or("");
     });
@@ -275,15 +282,15 @@ PlanStore::ItemRefs PlanStore::scheduledOn(const QString& day) const {
 }
 
 PlanStore::ItemRefs PlanStore::scheduled() const {
-    return itemsWhere(_planItems, [](const Item& item) { return item.done && !item.removedAt; });
+    return itemsWhere(*_planItems, [](const Item& item) { return item.done && !item.removedAt; });
 }
 
 PlanStore::ItemRefs PlanStore::drafts() const {
-    return itemsWhere(_libraryItems, [](const Item& item) { return !item.done; });
+    return itemsWhere(*_libraryItems, [](const Item& item) { return !item.done; });
 }
 
 PlanStore::ItemRefs PlanStore::planned(ItemType type) const {
-    return itemsWhere(_sosyalItems, [type](const Item& item) { return item.type == type; });
+    return itemsWhere(*_sosyalItems, [type](const Item& item) { return item.type == type; });
 }
 
 bool PlanStore::connected() const {
@@ -308,7 +315,7 @@ const ConnectionCard* PlanStore::instagram() const {
 
 const Item* PlanStore::byId(const QString& id) const {
     const std::string wanted = id.toStdString();
-    for (const auto* list : {&_planItems, &_libraryItems, &_vitrinItems, &_sosyalItems}) {
+    for (const auto* list : {_planItems.get(), _libraryItems.get(), _vitrinItems.get(), _sosyalItems.get()}) {
         const auto found = std::find_if(list->begin(), list->end(),
                                         [&wanted](const Item& item) { return item.id == wanted; });
         if (found != list->end())
@@ -339,7 +346,7 @@ std::optional<Slot> PlanStore::peekNext(const Item& item) const {
             continue;
         const std::string day = slot.date.toStdString();
         const std::string time = slot.time.toStdString();
-        const bool taken = std::any_of(_planItems.begin(), _planItems.end(), [&](const Item& other) {
+        const bool taken = std::any_of(_planItems->begin(), _planItems->end(), [&](const Item& other) {
             return other.id != item.id && other.date == day && other.time == time &&
                    other.slotKind == item.slotKind;
         });
@@ -397,7 +404,7 @@ PlanStore::ItemRefs PlanStore::templates(std::optional<QString> day) const {
     // Groups in the order of their first members.
     std::vector<std::pair<std::string, std::vector<const Item*>>> groups;
     std::unordered_map<std::string, std::size_t> groupOf;
-    for (const Item& item : _vitrinItems) {
+    for (const Item& item : *_vitrinItems) {
         std::string key = item.templateKey ? "t:" + *item.templateKey : "i:" + item.id;
         const auto [found, added] = groupOf.try_emplace(key, groups.size());
         if (added)
@@ -435,7 +442,8 @@ const PlanStore::VersionIndex& PlanStore::_versions() const {
     if (_versionIndex)
         return *_versionIndex;
     auto& index = _versionIndex.emplace();
-    const std::array<const std::vector<Item>*, 3> lists{&_planItems, &_libraryItems, &_vitrinItems};
+    const std::array<const std::vector<Item>*, 3> lists{_planItems.get(), _libraryItems.get(),
+                                                        _vitrinItems.get()};
     // Each title is folded once: the keys and the lists' entries share it.
     std::array<std::vector<QString>, 3> keys;
     for (size_t list = 0; list < lists.size(); ++list) {
@@ -475,15 +483,31 @@ const PlanStore::VersionIndex& PlanStore::_versions() const {
 
 const PlanStore::Folded* PlanStore::_folded(const Item& item) const {
     const VersionIndex& index = _versions();
-    const std::array<const std::vector<Item>*, 3> lists{&_planItems, &_libraryItems, &_vitrinItems};
+    const std::array<const std::vector<Item>*, 3> lists{_planItems.get(), _libraryItems.get(),
+                                                        _vitrinItems.get()};
     for (size_t list = 0; list < lists.size(); ++list) {
-        const std::vector<Item>& items = *lists[list];
-        // Compared as addresses: an item of this list lies within its storage.
-        if (!items.empty() && std::less_equal<>()(items.data(), &item) &&
-            std::less<>()(&item, items.data() + items.size()))
-            return &index.lists[list][static_cast<size_t>(&item - items.data())];
+        if (holds(*lists[list], item))
+            return &index.lists[list][static_cast<size_t>(&item - lists[list]->data())];
     }
     return nullptr;
+}
+
+PlanStore::Items PlanStore::_itemsOf(std::vector<Item> items) {
+    return std::make_shared<const std::vector<Item>>(std::move(items));
+}
+
+const PlanStore::Items* PlanStore::_listOf(const Item& item) const {
+    for (const Items* list : {&_planItems, &_libraryItems, &_vitrinItems, &_sosyalItems}) {
+        if (holds(**list, item))
+            return list;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Item> PlanStore::shared(const Item& item) const {
+    if (const Items* list = _listOf(item))
+        return std::shared_ptr<const Item>(*list, &item);
+    return std::make_shared<const Item>(item);
 }
 
 std::span<const Item* const> PlanStore::versionsOf(const Item& item) const {

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -59,10 +60,10 @@ public:
     const std::optional<Workspace>& workspace() const { return _workspace; }
     LoadPhase phase() const { return _phase; }
     const std::optional<ApiFailure>& failure() const { return _failure; }
-    const std::vector<Item>& planItems() const { return _planItems; }
-    const std::vector<Item>& libraryItems() const { return _libraryItems; }
-    const std::vector<Item>& vitrinItems() const { return _vitrinItems; }
-    const std::vector<Item>& sosyalItems() const { return _sosyalItems; }
+    const std::vector<Item>& planItems() const { return *_planItems; }
+    const std::vector<Item>& libraryItems() const { return *_libraryItems; }
+    const std::vector<Item>& vitrinItems() const { return *_vitrinItems; }
+    const std::vector<Item>& sosyalItems() const { return *_sosyalItems; }
     const std::set<std::string>& lockedDays() const { return _lockedDays; }
     const std::vector<SpecialDay>& specialDays() const { return _specialDays; }
     const std::vector<Platform>& platforms() const { return _platforms; }
@@ -149,6 +150,10 @@ public:
     std::span<const Item* const> versionsOf(const Item& item) const;
     // The text that `versionsOf` groups versions by: the shelf and the title folded by Turkish rules.
     static QString versionKey(const Item& item);
+    // The item as a record its holders share: one of the store's own items without a copy (it stays
+    // valid after the lists are replaced, and two reads of one item are the same record), any other
+    // item as a copy.
+    std::shared_ptr<const Item> shared(const Item& item) const;
     // The item's title folded by Turkish rules; for the store's own items worked out once per plan.
     QString foldedTitle(const Item& item) const;
 
@@ -224,10 +229,16 @@ private:
     std::optional<Workspace> _workspace;
     LoadPhase _phase = LoadPhase::loading;
     std::optional<ApiFailure> _failure;
-    std::vector<Item> _planItems;
-    std::vector<Item> _libraryItems;
-    std::vector<Item> _vitrinItems;
-    std::vector<Item> _sosyalItems;
+    // Each list is shared with the records `shared` hands out, so that a reload never pulls an item
+    // from under a screen that still shows it.
+    using Items = std::shared_ptr<const std::vector<Item>>;
+    static Items _itemsOf(std::vector<Item> items);
+    // The list whose storage holds `item`, if any.
+    const Items* _listOf(const Item& item) const;
+    Items _planItems = _itemsOf({});
+    Items _libraryItems = _itemsOf({});
+    Items _vitrinItems = _itemsOf({});
+    Items _sosyalItems = _itemsOf({});
     // Every item of the three lists by its shelf and folded title, built when first asked for after
     // the lists change; beside each list, each of its items' folded title and versions.
     struct Folded {

@@ -22,6 +22,9 @@ public:
     PlanItem() = default;
     explicit PlanItem(Item item)
         : _item(std::make_shared<const Item>(std::move(item))) {}
+    // Shares a record, such as the plan store's own (see `PlanStore::shared`).
+    explicit PlanItem(std::shared_ptr<const Item> item)
+        : _item(std::move(item)) {}
 
     bool valid() const { return _item != nullptr; }
     QString id() const { return _item ? QString::fromStdString(_item->id) : QString(); }

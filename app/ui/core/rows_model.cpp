@@ -75,22 +75,27 @@ void RowsModel::setRows(std::vector<Row> rows) {
         _resizeAtEnd(rows);
         return;
     }
-    _placeKeyed(rows);
-    _tellChanged(rows);
+    if (_placeKeyed(rows))
+        _tellChanged(rows);
 }
 
-std::vector<QString> RowsModel::_keysOf(const std::vector<Row>& rows) const {
+std::vector<QString> RowsModel::_keysOf(const std::vector<Row>& rows, QHash<QString, int>& places) const {
     std::vector<QString> keys;
     keys.reserve(rows.size());
-    QHash<QString, int> seen;
+    places.reserve(static_cast<qsizetype>(rows.size()));
+    QHash<QString, int> repeats;
     for (const Row& row : rows) {
         QString key;
-        for (const int column : _keyColumns)
-            key += row.value(column).toString() + u'\x1f';
+        if (_keyColumns.size() == 1) {
+            key = row.value(_keyColumns.front()).toString();
+        } else {
+            for (const int column : _keyColumns)
+                key += row.value(column).toString() + u'\x1f';
+        }
         // A repeated key is told apart by how many came before it.
-        const int earlier = seen[key]++;
-        if (earlier > 0)
-            key += QString::number(earlier);
+        if (places.contains(key))
+            key += u'\x1e' + QString::number(++repeats[key]);
+        places.insert(key, static_cast<int>(keys.size()));
         keys.push_back(std::move(key));
     }
     return keys;
@@ -98,14 +103,40 @@ std::vector<QString> RowsModel::_keysOf(const std::vector<Row>& rows) const {
 
 // Brings the rows to the keys of `rows` in their order: removals, then moves of the kept rows whose
 // order changed (the longest run already in order stays), then insertions. Inserted rows take their
-// new values; kept rows keep theirs for `_tellChanged`.
-void RowsModel::_placeKeyed(std::vector<Row>& rows) {
-    const std::vector<QString> wanted = _keysOf(rows);
+// new values; kept rows keep theirs for `_tellChanged`. A change that would take more than
+// `mostNotifications` of these is told as a reset instead, which views take in one go; the rows
+// then all hold their new values, and the answer is false.
+bool RowsModel::_placeKeyed(std::vector<Row>& rows) {
     QHash<QString, int> wantedAt;
-    wantedAt.reserve(static_cast<qsizetype>(wanted.size()));
-    for (size_t i = 0; i < wanted.size(); ++i)
-        wantedAt.insert(wanted[i], static_cast<int>(i));
+    const std::vector<QString> wanted = _keysOf(rows, wantedAt);
     std::vector<QString>& keys = _keys;
+
+    // The new place of each kept row, in the present order; the longest run already in order stays.
+    std::vector<int> places;
+    places.reserve(keys.size());
+    size_t removals = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const auto found = wantedAt.constFind(keys[i]);
+        if (found != wantedAt.cend())
+            places.push_back(*found);
+        else if (i == 0 || wantedAt.contains(keys[i - 1]))
+            ++removals;
+    }
+    const std::vector<bool> inOrder = longestRising(places);
+    // Every present key: those also wanted are the kept rows.
+    const QSet<QString> kept(keys.begin(), keys.end());
+    const auto isNew = [&](size_t at) { return !kept.contains(wanted[at]); };
+    size_t insertions = 0;
+    for (size_t at = 0; at < wanted.size(); ++at)
+        insertions += isNew(at) && (at == 0 || !isNew(at - 1));
+    const auto moves = static_cast<size_t>(std::count(inOrder.begin(), inOrder.end(), false));
+    if (removals + insertions + moves > mostNotifications) {
+        beginResetModel();
+        _rows = std::move(rows);
+        keys = wanted;
+        endResetModel();
+        return false;
+    }
 
     // Removals, from the end, one per run of leaving rows. The kept rows are packed to the back as
     // the pass goes, behind a gap that the views do not see, so a removal costs only its own rows
@@ -136,18 +167,12 @@ void RowsModel::_placeKeyed(std::vector<Row>& rows) {
 
     // Moves: each kept row out of the longest run in order goes right after the kept row before it
     // in the new order, taken in that order.
-    std::vector<int> places;
-    places.reserve(keys.size());
-    for (const QString& key : keys)
-        places.push_back(wantedAt.value(key));
-    const std::vector<bool> inOrder = longestRising(places);
     QSet<QString> staying;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (inOrder[i])
             staying.insert(keys[i]);
     }
-    const QSet<QString> kept(keys.begin(), keys.end());
-    if (staying.size() != kept.size()) {
+    if (static_cast<size_t>(staying.size()) != places.size()) {
         const QString* previous = nullptr;
         for (const QString& key : wanted) {
             if (!kept.contains(key))
@@ -213,6 +238,7 @@ void RowsModel::_placeKeyed(std::vector<Row>& rows) {
         at = end;
     }
     _gap(0, 0);
+    return true;
 }
 
 void RowsModel::_gap(size_t from, size_t to) {

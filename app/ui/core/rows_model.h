@@ -40,8 +40,12 @@ public:
 
 private:
     QVariant _at(int row, int column) const;
-    std::vector<QString> _keysOf(const std::vector<Row>& rows) const;
-    void _placeKeyed(std::vector<Row>& rows);
+    // More separate notifications than this make one reset.
+    static constexpr size_t mostNotifications = 1000;
+
+    // The key of each row, and in `places` the place of each key.
+    std::vector<QString> _keysOf(const std::vector<Row>& rows, QHash<QString, int>& places) const;
+    bool _placeKeyed(std::vector<Row>& rows);
     void _resizeAtEnd(std::vector<Row>& rows);
     void _tellChanged(std::vector<Row>& rows);
     // While rows are placed, the rows from `from` up to `to` hold no row of the list.

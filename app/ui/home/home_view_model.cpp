@@ -356,7 +356,7 @@ HomeViewModel::Card HomeViewModel::_composeCard(const Derived& derived) const {
                                        {QStringLiteral("special"), false}});
     if (!shown)
         return card;
-    card.item = PlanItem(*shown);
+    card.item = PlanItem(_plan.shared(*shown));
     card.offered = proposal;
     card.approvedId = shown->done ? qs(shown->id) : QString();
     card.busy = _plan.busy().contains(card.item.id());
@@ -460,7 +460,7 @@ void HomeViewModel::_composeDay() {
         rows.push_back({id, title, line, item->done,
                         item->done ? QStringLiteral("Onaylandı") : QStringLiteral("Onay bekliyor"),
                         !item->done && _plan.canPublish(*item), _plan.busy().contains(id), label,
-                        QVariant::fromValue(PlanItem(*item))});
+                        QVariant::fromValue(PlanItem(_plan.shared(*item)))});
     }
     // The lists change last: their listeners read the texts above.
     _days.setRows(std::move(tiles));

@@ -103,11 +103,12 @@ QVariantList DayCardModel::_items() const {
             (format ? format->platformName : QString()) + separator +
             (format ? format->longLabel : QString()) + separator +
             (item.done ? QStringLiteral("Onaylandı") : QStringLiteral("Taslak, onay bekliyor"));
-        entries.push_back(QVariantMap{{QStringLiteral("id"), QString::fromStdString(item.id)},
-                                      {QStringLiteral("item"), QVariant::fromValue(PlanItem(item))},
-                                      {QStringLiteral("line"), line},
-                                      {QStringLiteral("title"), QString::fromStdString(item.title)},
-                                      {QStringLiteral("caption"), QString::fromStdString(item.caption)}});
+        entries.push_back(
+            QVariantMap{{QStringLiteral("id"), QString::fromStdString(item.id)},
+                        {QStringLiteral("item"), QVariant::fromValue(PlanItem(_plan->shared(item)))},
+                        {QStringLiteral("line"), line},
+                        {QStringLiteral("title"), QString::fromStdString(item.title)},
+                        {QStringLiteral("caption"), QString::fromStdString(item.caption)}});
     }
     return entries;
 }

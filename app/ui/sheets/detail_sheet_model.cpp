@@ -32,7 +32,7 @@ void DetailSheetModel::setItemId(const QString& id) {
 
 void DetailSheetModel::_rebuild() {
     const Item* found = _plan && !_itemId.isEmpty() ? _plan->byId(_itemId) : nullptr;
-    _item = found ? PlanItem(*found) : PlanItem();
+    _item = found ? PlanItem(_plan->shared(*found)) : PlanItem();
     _shown = found ? _compose(*found) : Shown();
     Q_EMIT changed();
 }

@@ -194,7 +194,7 @@ void SosyalViewModel::rebuild() {
     rows.reserve(items.size());
     const QString today = _plan.today();
     for (const Item* item : items)
-        rows.push_back({qs(item->id), QVariant::fromValue(PlanItem(*item)), today, today});
+        rows.push_back({qs(item->id), QVariant::fromValue(PlanItem(_plan.shared(*item))), today, today});
     // Composed before the grid changes: its listeners read it.
     _compose();
     _tiles.setRows(std::move(rows));

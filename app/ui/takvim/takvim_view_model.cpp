@@ -306,8 +306,8 @@ void TakvimViewModel::_rebuild() {
         for (const Item* item : day.items) {
             rows.push_back({day.heading, QStringLiteral("item"), QString::fromStdString(item->id),
                             QString::fromStdString(item->time.value_or("")),
-                            QString::fromStdString(item->title), QVariant::fromValue(PlanItem(*item)),
-                            _plan.describe(*item)});
+                            QString::fromStdString(item->title),
+                            QVariant::fromValue(PlanItem(_plan.shared(*item))), _plan.describe(*item)});
         }
     }
     _queue.setRows(std::move(rows));

@@ -79,7 +79,20 @@ int VitrinFilters::active() const {
 
 VitrinViewModel::VitrinViewModel(PlanStore& plan)
     : _plan(plan)
-    , _rows({"itemId", "item", "words", "title", "status", "marker", "label", "bringLabel"}, {"itemId"}) {
+    , _rows({"itemId", "item", "title", "words", "status", "marker", "label", "bringLabel"}, {"itemId"}) {
+    // A tile's texts are composed only for the tiles a view makes. In their place a row holds what
+    // they are made of besides the item (see `_rebuild`).
+    const auto compose = [this](const QByteArray& role, QString (VitrinViewModel::*text)(const Idea&) const) {
+        _rows.composeRole(role, [this, text](int row) -> QVariant {
+            const PlanItem tile = _rows.value(row, "item").value<PlanItem>();
+            return (this->*text)(Idea{tile.item(), _plan.versionsOf(tile.item())});
+        });
+    };
+    compose("words", &VitrinViewModel::formatWords);
+    compose("status", &VitrinViewModel::_statusOf);
+    compose("marker", &VitrinViewModel::_markerOf);
+    compose("label", &VitrinViewModel::tileLabel);
+    compose("bringLabel", &VitrinViewModel::_bringLabel);
     connect(&_plan, &PlanStore::changed, this, [this] { _view.changed(); });
     connect(&_plan, &PlanStore::workspaceReset, this, &VitrinViewModel::reset);
     _rebuild();
@@ -93,15 +106,23 @@ void VitrinViewModel::_notify() {
 
 void VitrinViewModel::_rebuild() {
     _view.rebuilt();
+    // The texts' other sources: today for the relative days, the target for the marker and the
+    // bring label, and how many versions the idea has.
+    const QString made = _plan.today() + u'|' + bringWords() + u'|';
+    const std::vector<Idea> ideas = this->ideas();
     std::vector<RowsModel::Row> rows;
-    const QString bring = bringWords();
-    for (const Idea& idea : ideas()) {
-        const QString title = qs(idea.item.title);
-        rows.push_back({qs(idea.item.id), QVariant::fromValue(PlanItem(idea.item)), formatWords(idea), title,
-                        statusText(idea.item), marker(idea.item), tileLabel(idea),
-                        bring.isEmpty() ? QString() : bring + QStringLiteral(": ") + title});
+    rows.reserve(ideas.size());
+    for (const Idea& idea : ideas) {
+        const QVariant stamp = made + QString::number(idea.versions.size());
+        rows.push_back({qs(idea.item.id), QVariant::fromValue(PlanItem(_plan.shared(idea.item))),
+                        qs(idea.item.title), stamp, stamp, stamp, stamp, stamp});
     }
     _rows.setRows(std::move(rows));
+}
+
+QString VitrinViewModel::_bringLabel(const Idea& idea) const {
+    const QString bring = bringWords();
+    return bring.isEmpty() ? QString() : bring + QStringLiteral(": ") + qs(idea.item.title);
 }
 
 void VitrinViewModel::bring(const QString& itemId) {

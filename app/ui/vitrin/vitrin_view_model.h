@@ -170,6 +170,10 @@ Q_SIGNALS:
 private:
     void _notify();
     void _rebuild();
+    // The texts of a tile, as its composed roles read them.
+    QString _statusOf(const Idea& idea) const { return statusText(idea.item); }
+    QString _markerOf(const Idea& idea) const { return marker(idea.item); }
+    QString _bringLabel(const Idea& idea) const;
     // What every item of one `ideasFor` is measured against, worked out once, in the items' own
     // text so that no item's fields are converted.
     enum class Sort { soon, late, title };

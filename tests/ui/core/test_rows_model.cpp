@@ -170,6 +170,40 @@ private Q_SLOTS:
         QCOMPARE(reset.count(), 0);
         QCOMPARE(layout.count(), 0);
     }
+
+    // Past a thousand separate notifications a change is one reset; up to it, each run is told.
+    void aChangeOfVeryManyRunsIsOneReset_data() {
+        QTest::addColumn<int>("leaving"); // every other row of twice as many leaves
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("1,000 runs") << 1000 << false;
+        QTest::newRow("1,001 runs") << 1001 << true;
+    }
+
+    void aChangeOfVeryManyRunsIsOneReset() {
+        QFETCH(int, leaving);
+        QFETCH(bool, reset);
+        const auto rows = [](int count, int step, const QString& name) {
+            std::vector<RowsModel::Row> list;
+            for (int i = 0; i < count; i += step)
+                list.push_back({QString::number(i), name + QString::number(i)});
+            return list;
+        };
+        RowsModel model({"key", "name"}, {"key"});
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRows(rows(2 * leaving, 1, QStringLiteral("old ")));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+
+        model.setRows(rows(2 * leaving, 2, QStringLiteral("new ")));
+
+        QCOMPARE(resets.count(), reset ? 1 : 0);
+        QCOMPARE(removals.count(), reset ? 0 : leaving);
+        QCOMPARE(model.rowCount(), leaving);
+        QCOMPARE(model.value(leaving - 1, "name").toString(), "new " + QString::number(2 * leaving - 2));
+        // What follows a reset is told as before.
+        model.setRows(rows(2 * leaving, 4, QStringLiteral("new ")));
+        QCOMPARE(resets.count(), reset ? 1 : 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRowsModel)
