@@ -40,8 +40,8 @@ public:
 
 private:
     QVariant _at(int row, int column) const;
-    // More separate notifications than this make one reset.
-    static constexpr size_t mostNotifications = 1000;
+    // More separate notifications than this make one reset: past it, views take a reset faster.
+    static constexpr size_t mostNotifications = 100;
 
     // The key of each row, and in `places` the place of each key.
     std::vector<QString> _keysOf(const std::vector<Row>& rows, QHash<QString, int>& places) const;

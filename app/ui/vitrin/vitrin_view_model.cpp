@@ -88,6 +88,7 @@ VitrinViewModel::VitrinViewModel(PlanStore& plan)
             return (this->*text)(Idea{tile.item(), _plan.versionsOf(tile.item())});
         });
     };
+    compose("title", &VitrinViewModel::_titleOf);
     compose("words", &VitrinViewModel::formatWords);
     compose("status", &VitrinViewModel::_statusOf);
     compose("marker", &VitrinViewModel::_markerOf);
@@ -107,15 +108,19 @@ void VitrinViewModel::_notify() {
 void VitrinViewModel::_rebuild() {
     _view.rebuilt();
     // The texts' other sources: today for the relative days, the target for the marker and the
-    // bring label, and how many versions the idea has.
+    // bring label, and how many versions the idea has. One stamp per number of versions.
     const QString made = _plan.today() + u'|' + bringWords() + u'|';
+    std::vector<QVariant> stamps;
     const std::vector<Idea> ideas = this->ideas();
     std::vector<RowsModel::Row> rows;
     rows.reserve(ideas.size());
     for (const Idea& idea : ideas) {
-        const QVariant stamp = made + QString::number(idea.versions.size());
-        rows.push_back({qs(idea.item.id), QVariant::fromValue(PlanItem(_plan.shared(idea.item))),
-                        qs(idea.item.title), stamp, stamp, stamp, stamp, stamp});
+        const size_t versions = idea.versions.size();
+        while (stamps.size() <= versions)
+            stamps.emplace_back(made + QString::number(stamps.size()));
+        const QVariant& stamp = stamps[versions];
+        rows.push_back({qs(idea.item.id), QVariant::fromValue(PlanItem(_plan.shared(idea.item))), stamp,
+                        stamp, stamp, stamp, stamp, stamp});
     }
     _rows.setRows(std::move(rows));
 }

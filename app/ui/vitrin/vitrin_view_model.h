@@ -171,6 +171,7 @@ private:
     void _notify();
     void _rebuild();
     // The texts of a tile, as its composed roles read them.
+    QString _titleOf(const Idea& idea) const { return QString::fromStdString(idea.item.title); }
     QString _statusOf(const Idea& idea) const { return statusText(idea.item); }
     QString _markerOf(const Idea& idea) const { return marker(idea.item); }
     QString _bringLabel(const Idea& idea) const;

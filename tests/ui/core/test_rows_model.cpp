@@ -171,12 +171,12 @@ private Q_SLOTS:
         QCOMPARE(layout.count(), 0);
     }
 
-    // Past a thousand separate notifications a change is one reset; up to it, each run is told.
+    // Past a hundred separate notifications a change is one reset; up to it, each run is told.
     void aChangeOfVeryManyRunsIsOneReset_data() {
         QTest::addColumn<int>("leaving"); // every other row of twice as many leaves
         QTest::addColumn<bool>("reset");
-        QTest::newRow("1,000 runs") << 1000 << false;
-        QTest::newRow("1,001 runs") << 1001 << true;
+        QTest::newRow("100 runs") << 100 << false;
+        QTest::newRow("101 runs") << 101 << true;
     }
 
     void aChangeOfVeryManyRunsIsOneReset() {
