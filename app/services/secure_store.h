@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -20,11 +21,21 @@ public:
     virtual QCoro::Task<> remove(QString key) = 0;
 };
 
+class KeychainReplies;
+
 // The platform's secure store: Windows Credential Manager, the Secret Service on Linux. Never falls
 // back to plain files; without a keyring every operation fails with SecureStoreError.
+//
+// The keyring is asked on a thread of its own, so its answers are not held up while the thread that
+// uses the store is busy (building the interface at start); each answer comes back to the thread that
+// made the store, where the task completes. Operations run one at a time in the order they were asked.
+// A store destroyed with operations under way drops their answers: those tasks never complete.
 class PluginSecureStore final : public SecureStore {
 public:
     explicit PluginSecureStore(QString service);
+    ~PluginSecureStore() override;
+    PluginSecureStore(const PluginSecureStore&) = delete;
+    PluginSecureStore& operator=(const PluginSecureStore&) = delete;
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
@@ -32,4 +43,5 @@ public:
 
 private:
     QString _service;
+    std::shared_ptr<KeychainReplies> _replies;
 };
