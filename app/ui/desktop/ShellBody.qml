@@ -37,7 +37,14 @@ Item {
                 required property int index
                 required property var modelData
                 objectName: "branch" + index
-                Component.onCompleted: {
+                // Each tab's screen is made the first time it is shown: a start builds only the one
+                // on view, and the others keep their state once made.
+                readonly property bool current: body.model.branch === index
+                onCurrentChanged: fill()
+                Component.onCompleted: fill()
+                function fill() {
+                    if (!current || depth > 0)
+                        return
                     if (index === 0 && body.model.planning)
                         push(homePage)
                     else if (index === 1 && body.model.planning)

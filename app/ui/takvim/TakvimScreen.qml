@@ -41,7 +41,12 @@ FocusScope {
         if (visible)
             focusPicked(Qt.OtherFocusReason)
     }
-    Component.onCompleted: vm.setShown(visible)
+    // Made as its tab is first picked: the same, once the month's grid is there.
+    Component.onCompleted: {
+        vm.setShown(visible)
+        if (visible)
+            Qt.callLater(focusPicked, Qt.OtherFocusReason)
+    }
 
     Rectangle {
         anchors.fill: parent
