@@ -6,6 +6,7 @@
 #include <coroutine>
 #include <functional>
 #include <qt6keychain/keychain.h>
+#include <type_traits>
 #include <utility>
 
 // Hands keychain answers to the thread that made the store, until the store is gone.
@@ -139,29 +140,15 @@ bool found(const Outcome& outcome) {
 }
 
 // The jobs are described outside the coroutines: a lambda made inside a co_await expression is
-// destroyed twice by the compiler we build with.
-KeychainCall readCall(std::shared_ptr<KeychainReplies> replies, QString service, QString key) {
-    return KeychainCall(std::move(replies), [service, key] {
-        auto* job = new QKeychain::ReadPasswordJob(service);
-        job->setKey(key);
-        return job;
-    });
-}
-
-KeychainCall writeCall(std::shared_ptr<KeychainReplies> replies, QString service, QString key,
-                       QString value) {
+// destroyed twice by the compiler we build with. A write job also takes the value.
+template <class Job>
+KeychainCall callOf(std::shared_ptr<KeychainReplies> replies, QString service, QString key,
+                    QString value = {}) {
     return KeychainCall(std::move(replies), [service, key, value] {
-        auto* job = new QKeychain::WritePasswordJob(service);
+        auto* job = new Job(service);
         job->setKey(key);
-        job->setTextData(value);
-        return job;
-    });
-}
-
-KeychainCall removeCall(std::shared_ptr<KeychainReplies> replies, QString service, QString key) {
-    return KeychainCall(std::move(replies), [service, key] {
-        auto* job = new QKeychain::DeletePasswordJob(service);
-        job->setKey(key);
+        if constexpr (std::is_same_v<Job, QKeychain::WritePasswordJob>)
+            job->setTextData(value);
         return job;
     });
 }
@@ -177,7 +164,7 @@ PluginSecureStore::~PluginSecureStore() {
 }
 
 QCoro::Task<std::optional<QString>> PluginSecureStore::read(QString key) {
-    KeychainCall call = readCall(_replies, _service, key);
+    KeychainCall call = callOf<QKeychain::ReadPasswordJob>(_replies, _service, key);
     Outcome outcome = co_await call;
     if (!found(outcome))
         co_return std::nullopt;
@@ -185,13 +172,13 @@ QCoro::Task<std::optional<QString>> PluginSecureStore::read(QString key) {
 }
 
 QCoro::Task<> PluginSecureStore::write(QString key, QString value) {
-    KeychainCall call = writeCall(_replies, _service, key, value);
+    KeychainCall call = callOf<QKeychain::WritePasswordJob>(_replies, _service, key, value);
     Outcome outcome = co_await call;
     found(outcome);
 }
 
 QCoro::Task<> PluginSecureStore::remove(QString key) {
-    KeychainCall call = removeCall(_replies, _service, key);
+    KeychainCall call = callOf<QKeychain::DeletePasswordJob>(_replies, _service, key);
     Outcome outcome = co_await call;
     found(outcome);
 }
