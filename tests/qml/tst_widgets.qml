@@ -96,11 +96,17 @@ Item {
             const label = findNamed(state, "label")
             verify(spinner.visible)
             verify(!label.visible)
+            verify(state.turning)
+            state.visible = false
+            verify(!state.turning)
+            state.visible = true
+            verify(state.turning)
             compare(state.Accessible.role, Accessible.AlertMessage)
             compare(state.Accessible.name, "Yükleniyor")
             Fixture.setReducedMotion(true)
             verify(!spinner.visible)
             verify(label.visible)
+            verify(!state.turning)
             compare(label.text, "Plan yükleniyor…")
             compare(state.Accessible.name, "Yükleniyor")
             state.text = ""

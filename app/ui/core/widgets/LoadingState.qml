@@ -14,6 +14,9 @@ Item {
     Accessible.name: Elements.loadingLabel
 
     readonly property bool spinning: Theme.motion > 0
+    // Whether the spinner is turning: only while it can be seen, as an animator keeps the window
+    // drawing every frame.
+    readonly property alias turning: turn.running
 
     Column {
         anchors.centerIn: parent
@@ -53,7 +56,8 @@ Item {
                         ctx.stroke()
                     }
                     RotationAnimator on rotation {
-                        running: spinner.running
+                        id: turn
+                        running: spinner.running && arc.visible
                         from: 0; to: 360
                         duration: 900
                         loops: Animation.Infinite
