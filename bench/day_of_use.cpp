@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!result.endedEarly.isEmpty())
+        std::printf("\n%s\n", qPrintable(result.endedEarly));
     std::printf("\n%d rounds; steps done:", result.rounds);
     for (auto it = result.done.cbegin(); it != result.done.cend(); ++it)
         std::printf(" %s %d;", qPrintable(it.key()), it.value());

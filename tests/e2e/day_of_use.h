@@ -174,6 +174,7 @@ struct DayOfUseResult {
     QStringList qmlWarnings;  // distinct QML warning lines of the app's output
     int exitCode = -1;
     int renderJobs = 0; // picture jobs the app finished
+    QString endedEarly; // how the app ended while rounds were still to go, with its last output
 };
 
 // Drives the app for `minutes` (at least one round); `onSample` hears of each row as it is taken.
@@ -203,6 +204,8 @@ public:
         double nextSample = 1;
         while (_result.rounds == 0 || clock.elapsed() < minutes * 60000) {
             round();
+            if (!appRuns())
+                return _result;
             ++_result.rounds;
             if (clock.elapsed() >= nextSample * 60000 || clock.elapsed() >= minutes * 60000) {
                 takeSample();
@@ -218,6 +221,20 @@ public:
     void leaveOutTheGuide() { _withGuide = false; }
 
 private:
+    // False once the app has ended on its own; what it printed last is kept for the report.
+    bool appRuns() {
+        QProcess& process = _app.process();
+        if (process.state() != QProcess::NotRunning)
+            return true;
+        _result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        _result.endedEarly = QStringLiteral("the app ended in round %1 (%2, code %3):\n%4")
+                                 .arg(_result.rounds + 1)
+                                 .arg(process.exitStatus() == QProcess::NormalExit ? "exited" : "crashed")
+                                 .arg(process.exitCode())
+                                 .arg(_app.output().right(3000));
+        return false;
+    }
+
     // Notes a step's outcome; a step that did not come through leaves the app where the next round
     // can start again.
     bool step(const QString& name, bool went) {
@@ -226,6 +243,8 @@ private:
             return true;
         }
         _result.failedSteps << name + QStringLiteral(": ") + _app.output().right(600);
+        if (!appRuns())
+            return false;
         if (pageNow() == u"/web")
             clickAt(windowId(), 1238, 74); // the page's close button
         press(QStringLiteral("Escape"));
@@ -262,20 +281,31 @@ private:
 
     void round() {
         const int n = _result.rounds;
-        if (_withGuide)
-            guide();
-        home(n);
-        calendar(n);
-        if (step(QStringLiteral("social tab"), openTab(2, QStringLiteral("/sosyal"))))
-            step(QStringLiteral("social type"),
-                 pressAfterWalk(QStringLiteral("type_") + QStringList{"post", "reel", "story"}.value(n % 3),
-                                QStringLiteral("Tab"), 20));
-        showcase(n);
-        // The list of keys, opened and closed.
-        press(QStringLiteral("F1"));
-        QTest::qWait(600);
-        press(QStringLiteral("Escape"));
-        QTest::qWait(300);
+        const std::function<void()> parts[] = {
+            [&] {
+                if (_withGuide)
+                    guide();
+            },
+            [&] { home(n); },
+            [&] { calendar(n); },
+            [&] {
+                if (step(QStringLiteral("social tab"), openTab(2, QStringLiteral("/sosyal"))))
+                    step(QStringLiteral("social type"),
+                         pressAfterWalk(QStringLiteral("type_") +
+                                            QStringList{"post", "reel", "story"}.value(n % 3),
+                                        QStringLiteral("Tab"), 20));
+            },
+            [&] { showcase(n); },
+            [&] {
+                // The list of keys, opened and closed.
+                press(QStringLiteral("F1"));
+                QTest::qWait(600);
+                press(QStringLiteral("Escape"));
+                QTest::qWait(300);
+            }};
+        for (const auto& part : parts)
+            if (appRuns())
+                part();
     }
 
     // The guide from the account menu, read a moment, then closed with its button: the renderers
@@ -318,7 +348,7 @@ private:
     // gives its whole name, or a null text when `presses` were not enough.
     QString walkTo(const QString& name, const QString& key, int presses = 60) {
         _app.skipPending();
-        for (int i = 0; i < presses; ++i) {
+        for (int i = 0; i < presses && appRuns(); ++i) {
             press(key);
             const QString focused = _app.nextLine(QStringLiteral("quorvanel.app: focus "), 5000);
             if (focused.startsWith(name))

@@ -40,6 +40,7 @@ private Q_SLOTS:
         if (kept.open(QIODevice::WriteOnly))
             kept.write(day.app().output().toUtf8());
         QVERIFY2(result.signedIn, qPrintable(result.failedSteps.join(u'\n')));
+        QVERIFY2(result.endedEarly.isEmpty(), qPrintable(result.endedEarly));
 
         // The use really happened: each kind of step went through.
         for (const char* name : {"guide open", "guide close", "approve", "take back", "month shift",

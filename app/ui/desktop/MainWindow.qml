@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Window
 import Quorvanel
 
-// The main window: the toast host around the render host around the frame, which draws the window
-// chrome around the page the router shows.
+// The main window. Its first frame is the bare window in the theme's colour; what it shows is loaded
+// once that frame is on screen (`contentWanted`), so the window is there at once and the pages,
+// which take the longer to build, follow a frame later.
 Window {
     id: window
     required property RootModel root
+    property bool contentWanted: false
 
     title: "Quorvanel Radari Devid"
     x: 10
@@ -16,32 +18,12 @@ Window {
     visible: false
     color: Theme.at.background
 
-    ToastHost {
+    onContentWantedChanged: content.setSource("WindowContent.qml", { root: window.root })
+
+    Loader {
+        id: content
+        objectName: "windowContent"
         anchors.fill: parent
-        toast: window.root.toast
-        displayMs: 7000
-
-        RenderHost {
-            anchors.fill: parent
-            model: window.root.renderHost
-
-            DesktopFrame {
-                anchors.fill: parent
-                model: window.root.frame
-                clipCorners: window.root.page !== "loading"
-
-                AppPages {
-                    anchors.fill: parent
-                    page: window.root.page
-                    shellAlive: window.root.shellAlive
-                    pageKey: window.root.pageKey
-                    currentPageKey: () => window.root.pageKey
-                    shell: window.root.shell
-                    signIn: window.root.signIn
-                    back: () => window.root.back()
-                    webScreen: owner => window.root.webScreen(owner)
-                }
-            }
-        }
+        focus: true
     }
 }

@@ -99,13 +99,16 @@ QQuickWindow* MainWindow::open() {
     if (!window)
         return nullptr;
 
-    // Transparent until the first frame is on screen, so nothing unpainted is ever seen.
+    // Transparent until the first frame is on screen, so nothing unpainted is ever seen. That frame
+    // is the bare window: the pages are loaded after it (the first frame waits for everything loaded
+    // before it, and the pages take longer than the frame).
     window->setOpacity(0);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &_theme,
-        [this, window] {
+        [window] {
             qCInfo(startupLog, "first frame drawn");
             window->setOpacity(1);
+            window->setProperty("contentWanted", true);
         },
         Qt::SingleShotConnection);
 
