@@ -80,13 +80,18 @@ Item {
         }
 
         GlassPanel {
+            id: contentPanel
             objectName: "contentPanel"
+            readonly property real bodyWidth: Math.min(width, 816)
             Layout.fillWidth: true
             Layout.fillHeight: true
             blur: false
             padding: 0
+            // A body that keeps clear of the rounded corners is cut by a plain clip, which spares
+            // an offscreen copy of the whole panel in every frame.
+            clipCorners: width - bodyWidth < 2 * radius
             ShellBody {
-                width: Math.min(parent.width, 816)
+                width: contentPanel.bodyWidth
                 height: parent.height
                 x: (parent.width - width) / 2
                 model: shell.model

@@ -18,6 +18,9 @@ Window {
     visible: false
     color: Theme.at.background
 
+    // Asked for before the first frame: the engine reads the pages' types on its loader thread while
+    // that frame is drawn, and the content is made from them after it.
+    readonly property Component contentTypes: Qt.createComponent("WindowContent.qml", Component.Asynchronous)
     onContentWantedChanged: content.setSource("WindowContent.qml", { root: window.root })
 
     Loader {
