@@ -8,7 +8,9 @@
 //
 //     startup_bench <runner> [runs=5]
 //
-// Exits non-zero only when a start cannot be measured; missed targets are reported, not failed.
+// The app's first frame is its bare window; the time to its first frame with the sign-in page ("page
+// drawn") is reported beside it. Exits non-zero only when a start cannot be measured; missed targets
+// are reported, not failed.
 //
 // With --signed-in it measures a signed-in start instead: a demo service of its own on loopback that
 // answers every request after 2 s, the demo user signed in once and her session put in the keyring,
@@ -60,9 +62,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr char firstFrame[] = "first frame drawn";
+constexpr char pageDrawn[] = "page drawn";
 constexpr char homeDrawn[] = "home drawn";
 constexpr auto firstFrameTimeout = std::chrono::seconds(30);
-constexpr double frameRatioTarget = 1.3;
+constexpr double frameRatioTarget = 1.1;
 constexpr double rssDifferenceTargetMb = 40.0;
 constexpr double copyRatioTarget = 1.3;
 constexpr int serviceLatencyMs = 2000;
@@ -79,6 +82,8 @@ struct Program {
     const char* marker = firstFrame;
     // Runs before each start (the local copy of the plan taken away).
     std::function<void()> before = {};
+    // A figure reported beside the others, with no target of its own.
+    bool hasTarget = true;
 };
 
 double milliseconds(Clock::duration duration) {
@@ -314,6 +319,10 @@ int main(int argc, char** argv) {
          QDir(QCoreApplication::applicationDirPath()).filePath("minimal_window").toStdString(),
          {}},
     };
+    // The first frame is the bare window; the sign-in page follows it, and its time is told too.
+    if (!signedIn)
+        programs.insert(programs.begin() + 1,
+                        Program{"app-page", programs[0].path, {}, pageDrawn, {}, false});
     std::vector<std::string> environment = childEnvironment();
 #ifdef QUORVANEL_SIGNED_IN_START
     std::optional<SignedInService> service;
@@ -342,10 +351,15 @@ int main(int argc, char** argv) {
         }
         programs[0].label = "app+copy";
         const QString folder = appData.path();
-        programs.insert(programs.begin() + 1, Program{"app-copy", programs[0].path, {}, homeDrawn, [folder] {
+        programs.insert(programs.begin() + 1, Program{"app-copy",
+                                                      programs[0].path,
+                                                      {},
+                                                      homeDrawn,
+                                                      [folder] {
                                                           QDir(folder).removeRecursively();
                                                           QDir().mkpath(folder);
-                                                      }});
+                                                      },
+                                                      false});
     }
 #else
     if (signedIn) {
@@ -391,10 +405,12 @@ int main(int argc, char** argv) {
         const double rssDifference =
             medianOf(program, &Sample::peakRssMb) - medianOf(minimal, &Sample::peakRssMb);
         std::printf("%s, %s / minimal: %.2f",
-                    signedIn ? "home with the plan drawn against first frame" : "first frame", program.label,
-                    frameRatio);
-        // Without a copy the plan waits for the service: reported, with no target of its own.
-        if (std::strcmp(program.label, "app-copy") == 0)
+                    signedIn            ? "home with the plan drawn against first frame"
+                    : program.hasTarget ? "first frame"
+                                        : "page drawn against first frame",
+                    program.label, frameRatio);
+        // Without a copy the plan waits for the service, and the page follows the first frame.
+        if (!program.hasTarget)
             std::printf("\n");
         else
             std::printf(" (target <= %.1f)  %s\n", ratioTarget, verdict(frameRatio <= ratioTarget));

@@ -54,18 +54,18 @@ void MainWindow::endWebSessions() {
     QCoro::waitFor(_screens.signingOut.quit());
 }
 
-// Says "home drawn" once the first frame that shows the home tab with the plan loaded is on screen.
-// The state is read on the GUI thread after each frame's animations; the frame synchronised after it
-// holds that state, and its swap (on the render thread, in order) is the moment reported.
-void MainWindow::_reportHomeDrawn(QQuickWindow& window) {
+// Says `what` once the first frame drawn after `shown()` held is on screen. `shown` is asked on the
+// GUI thread after each frame's animations; the frame synchronised after it holds that state, and its
+// swap (on the render thread, in order) is the moment reported.
+void MainWindow::_reportDrawn(QQuickWindow& window, const char* what, std::function<bool()> shown) {
     struct Progress {
         std::atomic<bool> shown{false};
         std::atomic<bool> inFrame{false};
         std::atomic<bool> reported{false};
     };
     auto progress = std::make_shared<Progress>();
-    QObject::connect(&window, &QQuickWindow::afterAnimating, &_theme, [this, progress] {
-        if (!progress->shown && _core.router.path() == u"/" && _screens.shell.bodyName() == u"branch")
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &_theme, [progress, shown = std::move(shown)] {
+        if (!progress->shown && shown())
             progress->shown = true;
     });
     QObject::connect(
@@ -77,9 +77,9 @@ void MainWindow::_reportHomeDrawn(QQuickWindow& window) {
         Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &_theme,
-        [progress] {
+        [progress, what] {
             if (progress->inFrame && !progress->reported.exchange(true))
-                qCInfo(startupLog, "home drawn");
+                qCInfo(startupLog, "%s", what);
         },
         Qt::DirectConnection);
 }
@@ -112,8 +112,18 @@ QQuickWindow* MainWindow::open() {
         },
         Qt::SingleShotConnection);
 
-    if (startupLog().isInfoEnabled())
-        _reportHomeDrawn(*window);
+    if (startupLog().isInfoEnabled()) {
+        // The window's content with a page of its own (not the loading one), and the home tab with
+        // the plan loaded.
+        auto* content = window->findChild<QQuickItem*>(QStringLiteral("windowContent"));
+        _reportDrawn(*window, "page drawn", [this, content] {
+            return content && content->property("item").value<QObject*>() &&
+                   _core.router.page() != RoutePage::loading;
+        });
+        _reportDrawn(*window, "home drawn", [this] {
+            return _core.router.path() == u"/" && _screens.shell.bodyName() == u"branch";
+        });
+    }
 
     // Where the keyboard focus goes, by the control's object name (whole-app tests drive the keys by it).
     QObject::connect(window, &QQuickWindow::activeFocusItemChanged, window, [window] {

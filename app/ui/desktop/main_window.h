@@ -11,6 +11,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
 // The interface of the running application: theme, shared elements, the window's controls, the two
@@ -33,7 +34,7 @@ public:
     void endWebSessions();
 
 private:
-    void _reportHomeDrawn(QQuickWindow& window);
+    void _reportDrawn(QQuickWindow& window, const char* what, std::function<bool()> shown);
 
     AppCore& _core;
     SystemPlatformFlags _flags;
