@@ -10,13 +10,13 @@
 #include "demo_service_process.h"
 #include "demo_session.h"
 #include "fake_platform_flags.h"
+#include "process_table.h"
 #include "theme_context.h"
 #include "ui/core/widgets/elements.h"
 #include "ui/web/embedded_web_screen_model.h"
 #include "ui/web/web_view2_engine.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,7 +29,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
 
 Q_IMPORT_QML_PLUGIN(QuorvanelPlugin)
 
@@ -41,33 +40,12 @@ constexpr double rssGrowthTargetMb = 30.0;
 
 // Resident memory of this process and every process below it, in MB.
 double familyRssMb() {
-    std::map<qint64, qint64> parentOf;
-    std::map<qint64, double> rssOf;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("PPid:"))
-                parentOf[pid] = line.mid(5).trimmed().toLongLong();
-            else if (line.startsWith("VmRSS:"))
-                rssOf[pid] = line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-        }
-    }
+    const ProcessTable processes = readProcesses();
     const qint64 self = QCoreApplication::applicationPid();
     double total = 0;
-    for (const auto& [pid, rss] : rssOf) {
-        for (qint64 up = pid; up > 1; up = parentOf.contains(up) ? parentOf[up] : 0) {
-            if (up == self) {
-                total += rss;
-                break;
-            }
-        }
-    }
+    for (const auto& [pid, process] : processes)
+        if (descendsFrom(processes, pid, self))
+            total += process.rssMb;
     return total;
 }
 

@@ -139,7 +139,8 @@ add_app_test(test_app_secrets 200)
 # processes are counted, so it runs alone.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   add_app_test(test_app_day_of_use 400)
-  target_sources(test_app_day_of_use PRIVATE e2e/day_of_use.h)
+  target_sources(test_app_day_of_use PRIVATE e2e/day_of_use.h support/process_table.h)
+  target_include_directories(test_app_day_of_use PRIVATE support)
   set_tests_properties(test_app_day_of_use PROPERTIES RUN_SERIAL TRUE)
 endif()
 

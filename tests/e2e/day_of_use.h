@@ -7,56 +7,16 @@
 // Linux only (it reads /proc).
 
 #include "app_driver.h"
+#include "process_table.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
-#include <map>
 #include <unistd.h>
 #include <vector>
 
 namespace e2e {
-
-// One process as /proc shows it.
-struct ProcessEntry {
-    qint64 parent = 0;
-    double rssMb = 0;
-    int threads = 0;
-    QStringList arguments;
-};
-
-inline std::map<qint64, ProcessEntry> readProcesses() {
-    std::map<qint64, ProcessEntry> processes;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        ProcessEntry process;
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("PPid:"))
-                process.parent = line.mid(5).trimmed().toLongLong();
-            else if (line.startsWith("VmRSS:"))
-                process.rssMb = line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-            else if (line.startsWith("Threads:"))
-                process.threads = line.mid(8).trimmed().toInt();
-        }
-        // The web engine's processes set their own title: one text of arguments split by spaces
-        // where other programs have one per NUL.
-        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (commandLine.open(QIODevice::ReadOnly))
-            for (const QByteArray& argument : commandLine.readAll().replace('\0', ' ').split(' '))
-                if (!argument.isEmpty())
-                    process.arguments << QString::fromLocal8Bit(argument);
-        processes.emplace(pid, process);
-    }
-    return processes;
-}
 
 inline bool isWebProcess(const ProcessEntry& process) {
     return !process.arguments.isEmpty() &&
@@ -87,7 +47,7 @@ struct Figures {
 
 inline Figures readFigures(qint64 appPid) {
     Figures figures;
-    const std::map<qint64, ProcessEntry> processes = readProcesses();
+    const ProcessTable processes = readProcesses();
     const auto self = processes.find(appPid);
     if (self == processes.end())
         return figures;
@@ -97,13 +57,7 @@ inline Figures readFigures(qint64 appPid) {
         if (pid == appPid || !isWebProcess(process))
             continue;
         // Renderers hang under the engine's zygote, which hangs under the app.
-        bool below = false;
-        for (qint64 up = process.parent; up > 1 && !below;) {
-            below = up == appPid;
-            const auto next = processes.find(up);
-            up = next == processes.end() ? 0 : next->second.parent;
-        }
-        if (!below)
+        if (!descendsFrom(processes, pid, appPid))
             continue;
         ++figures.webProcesses;
         figures.webRssMb += process.rssMb;
