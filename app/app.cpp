@@ -60,7 +60,10 @@ AppCore::AppCore(AppPlatform platform, DeepLinks& incomingLinks, Settings deploy
               platform.windowActive ? platform.windowActive : applicationWindowActive)
     , planCopy(copyFolderOf(platform), store)
     , copyKeeper(planCopy, auth, app, plan, timings.offlineRetry)
-    , state(links, auth, app, connect, notices, copyKeeper) {
+    , state(links, auth, app, connect, notices, copyKeeper)
+    , heapRelease(timings.heapRelease) {
+    QObject::connect(&plan, &PlanStore::changed, &heapRelease, &FreedHeapRelease::changed);
+    QObject::connect(&router, &Router::changed, &heapRelease, &FreedHeapRelease::changed);
     QObject::connect(&auth, &AuthRepository::sessionNotKept, &plan, [this](const QString& message) {
         plan.toast().set(Toast{message, {}, {}});
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/freed_heap.h"
 #include "quorvanel_app.h"
 #include "repositories/account_repository.h"
 #include "repositories/auth_repository.h"
@@ -36,6 +37,8 @@ struct Timings {
     int countdownTickMs = 1000;
     // The first pause before the plan is asked for again while the local copy stands in for it.
     std::chrono::milliseconds offlineRetry = std::chrono::seconds(2);
+    // From the first plan or page change of a spell of work to giving the heap it freed back.
+    std::chrono::milliseconds heapRelease = std::chrono::seconds(5);
 
     // The users' values, with the request time-out and the countdown tick the settings give.
     static Timings of(const Settings& settings);
@@ -102,6 +105,8 @@ public:
     PlanCopyKeeper copyKeeper;
     // Restores the theme, the notifications switch and the session once started; links wait for that.
     QuorvanelAppState state;
+    // Plan reloads and pages leave freed heap behind; it goes back to the system after them.
+    FreedHeapRelease heapRelease;
 
     // Opens a page of the service inside the application ("/web"); completes when it is closed.
     QCoro::Task<> openWeb(QString nextPath);
