@@ -26,8 +26,8 @@ constexpr double settledAfterMinutes = 5.0;
 
 void printRow(const Sample& sample) {
     const Figures& f = sample.figures;
-    std::printf("%6.1f %7d %9.1f %9.1f %5d %5d %8d %5d\n", sample.minutes, sample.rounds, f.appRssMb,
-                f.webRssMb, f.webProcesses, f.renderers, f.fds, f.threads);
+    std::printf("%6.1f %7d %9.1f %9.1f %9.1f %5d %5d %8d %5d\n", sample.minutes, sample.rounds, f.appRssMb,
+                f.appAnonMb, f.webRssMb, f.webProcesses, f.renderers, f.fds, f.threads);
     std::fflush(stdout);
 }
 
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     DayOfUse day(service, scratch.path());
     if (!withGuide)
         day.leaveOutTheGuide();
-    std::printf("%6s %7s %9s %9s %5s %5s %8s %5s\n", "minute", "rounds", "app MB", "web MB", "web", "rend",
-                "fds", "thr");
+    std::printf("%6s %7s %9s %9s %9s %5s %5s %8s %5s\n", "minute", "rounds", "app MB", "anon MB", "web MB",
+                "web", "rend", "fds", "thr");
     const DayOfUseResult result = day.run(minutes, printRow);
     if (!result.signedIn) {
         std::fprintf(stderr, "the app did not reach the shell:\n%s\n",
@@ -88,10 +88,11 @@ int main(int argc, char** argv) {
     if (from != result.samples.end() && from + 1 != result.samples.end()) {
         const Figures& base = from->figures;
         const Figures& last = result.samples.back().figures;
-        double peakRss = 0, peakWebRss = 0;
+        double peakRss = 0, peakAnon = 0, peakWebRss = 0;
         int peakFds = 0, peakThreads = 0, peakWeb = 0;
         for (auto it = from; it != result.samples.end(); ++it) {
             peakRss = std::max(peakRss, it->figures.appRssMb - base.appRssMb);
+            peakAnon = std::max(peakAnon, it->figures.appAnonMb - base.appAnonMb);
             peakWebRss = std::max(peakWebRss, it->figures.webRssMb - base.webRssMb);
             peakFds = std::max(peakFds, it->figures.fds - base.fds);
             peakThreads = std::max(peakThreads, it->figures.threads - base.threads);
@@ -100,9 +101,12 @@ int main(int argc, char** argv) {
         std::printf("\ngrowth from minute %.1f to %.1f (last; peak):\n", from->minutes,
                     result.samples.back().minutes);
         const double rss = last.appRssMb - base.appRssMb;
+        const double anon = last.appAnonMb - base.appAnonMb;
         const double webRss = last.webRssMb - base.webRssMb;
         std::printf("  app resident memory   %+7.1f MB; %+.1f (target <= %.0f MB)  %s\n", rss, peakRss,
                     rssGrowthTargetMb, verdict(rss <= rssGrowthTargetMb));
+        std::printf("    of it not file-backed %+7.1f MB; %+.1f (the rest: pages of mapped files)\n", anon,
+                    peakAnon);
         std::printf("  web resident memory   %+7.1f MB; %+.1f (target <= %.0f MB)  %s\n", webRss, peakWebRss,
                     rssGrowthTargetMb, verdict(webRss <= rssGrowthTargetMb));
         std::printf("  open descriptors      %+7d; %+d (target 0)  %s%s%s\n", last.fds - base.fds, peakFds,

@@ -34,6 +34,7 @@ inline QString webProcessType(const ProcessEntry& process) {
 // What the app holds at one moment: its own figures and those of the web-engine processes under it.
 struct Figures {
     double appRssMb = 0;
+    double appAnonMb = 0; // of it, memory no file backs (the heap among it)
     double webRssMb = 0;
     int fds = 0;
     int threads = 0;
@@ -52,6 +53,7 @@ inline Figures readFigures(qint64 appPid) {
     if (self == processes.end())
         return figures;
     figures.appRssMb = self->second.rssMb;
+    figures.appAnonMb = self->second.anonMb;
     figures.threads = self->second.threads;
     for (const auto& [pid, process] : processes) {
         if (pid == appPid || !isWebProcess(process))

@@ -12,6 +12,9 @@
 struct ProcessEntry {
     qint64 parent = 0;
     double rssMb = 0;
+    // The part of `rssMb` that no file backs: the heap, stacks and other anonymous mappings. The rest
+    // is pages of mapped files (code, fonts), which the system may drop and read again.
+    double anonMb = 0;
     int threads = 0;
     QStringList arguments;
 };
@@ -35,6 +38,8 @@ inline ProcessTable readProcesses() {
                 process.parent = line.mid(5).trimmed().toLongLong();
             else if (line.startsWith("VmRSS:"))
                 process.rssMb = line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+            else if (line.startsWith("RssAnon:"))
+                process.anonMb = line.mid(8).trimmed().split(' ').front().toDouble() / 1024.0;
             else if (line.startsWith("Threads:"))
                 process.threads = line.mid(8).trimmed().toInt();
         }
