@@ -6,7 +6,7 @@
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/startup_bench
 //     build/release/runner/quorvanel_social
 //
-//     startup_bench <runner> [runs=5]
+//     startup_bench <runner> [runs=5] [--signed-in] [--show-output]
 //
 // The app's first frame is its bare window; the time to its first frame with the sign-in page ("page
 // drawn") is reported beside it. Exits non-zero only when a start cannot be measured; missed targets
@@ -122,6 +122,10 @@ rusage stop(pid_t pid) {
     return usage;
 }
 
+// With --show-output each start's output up to its marker is printed, for example the scene graph's
+// frame timings with QSG_RENDER_TIMING=1.
+bool showOutput = false;
+
 std::optional<Sample> startOnce(const std::string& path, std::vector<std::string>& environment,
                                 const char* marker) {
     // Everything the child needs is made before fork: only async-signal-safe calls may follow it.
@@ -184,6 +188,8 @@ std::optional<Sample> startOnce(const std::string& path, std::vector<std::string
                      milliseconds(elapsed), output.c_str());
         return std::nullopt;
     }
+    if (showOutput)
+        std::fprintf(stderr, "%s", output.c_str());
     return Sample{milliseconds(elapsed), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
@@ -307,9 +313,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     const bool signedIn = arguments.removeAll(QStringLiteral("--signed-in")) > 0;
+    showOutput = arguments.removeAll(QStringLiteral("--show-output")) > 0;
     const int runs = arguments.size() > 2 ? arguments[2].toInt() : 5;
     if (arguments.size() < 2 || arguments.size() > 3 || runs < 1) {
-        std::fprintf(stderr, "usage: startup_bench <runner> [runs=5] [--signed-in]\n");
+        std::fprintf(stderr, "usage: startup_bench <runner> [runs=5] [--signed-in] [--show-output]\n");
         return 2;
     }
 
