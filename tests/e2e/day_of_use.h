@@ -150,7 +150,9 @@ public:
         }
         _pid = _app.process().processId();
         const auto takeSample = [&] {
-            QTest::qWait(1500); // what the last step started settles
+            // What the last step started settles, and the heap it freed goes back to the system 5 s
+            // after (`Timings::heapRelease`): every row is taken at rest, none halfway.
+            QTest::qWait(6500);
             Sample sample{clock.elapsed() / 60000.0, readFigures(_pid), _result.rounds};
             _result.samples.push_back(sample);
             if (onSample)
