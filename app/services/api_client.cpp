@@ -174,7 +174,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QNetworkRequest request, QBy
     });
     QObject::connect(
         reply.get(), &QNetworkReply::metaDataChanged, &deadline,
-        [&deadline, this] { deadline.start(_timeout * bodyDeadlineFactor); }, Qt::SingleShotConnection);
+        [&deadline, bodyDeadline = _timeout * bodyDeadlineFactor] { deadline.start(bodyDeadline); },
+        Qt::SingleShotConnection);
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
                      [&failed, &reply](qint64 received, qint64 total) {
                          if (received > maxAnswerBytes || total > maxAnswerBytes) {
@@ -237,17 +238,24 @@ QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiReques
         return ApiFailure(code, FailureKind::platform, operation, status);
     };
 
+    // A request whose client goes while it waits (a token, an answer, a pause) ends where it is.
+    const OwnerLife::Watch stillHere = _life.watch();
+
     bool refreshed = false;
     for (int attempt = 1;; ++attempt) {
         std::optional<QString> token;
-        if (!route.isPublic())
+        if (!route.isPublic()) {
             token = co_await _tokens.accessToken();
+            co_await stillHere;
+        }
 
         const QNetworkRequest httpRequest = prepared(url, token, key, request);
         const Answer answer = co_await _exchange(httpRequest, method, body, repeatable);
+        co_await stillHere;
         if (answer.networkFailure) {
             if (repeatable && attempt <= 2) {
                 co_await QCoro::sleepFor(attempt * _retryStep);
+                co_await stillHere;
                 continue;
             }
             throw ApiFailure(QStringLiteral("upstream_error"), FailureKind::network, operation, 0);
@@ -277,7 +285,9 @@ QCoro::Task<std::optional<JsonObject>> ApiClient::send(ApiRoute route, ApiReques
         const QString failureCode = text(code);
 
         if (failureCode == u"not_authenticated" && !route.isPublic() && !refreshed) {
-            if (co_await _tokens.tokenRefused()) {
+            const bool renewed = co_await _tokens.tokenRefused();
+            co_await stillHere;
+            if (renewed) {
                 refreshed = true;
                 continue;
             }

@@ -4,6 +4,7 @@
 #include "contract/routes.h"
 #include "contract/wire.h"
 #include "services/api_failure.h"
+#include "util/owner_life.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -97,6 +98,7 @@ private:
     QString _origin;
     std::chrono::milliseconds _timeout;
     std::chrono::milliseconds _retryStep;
+    OwnerLife _life;
 };
 
 template <class T, class Decode>

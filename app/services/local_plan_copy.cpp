@@ -134,9 +134,11 @@ QString LocalPlanCopy::pathOf(const QString& userId, const QString& workspaceId)
 QCoro::Task<LocalPlanCopy::Key> LocalPlanCopy::_key(bool create) {
     if (_cachedKey)
         co_return Key{_cachedKey, true, false};
+    const OwnerLife::Watch stillHere = _life.watch();
     Key key;
     try {
         const auto stored = co_await _store.read(keyName);
+        co_await stillHere;
         key.storeAnswered = true;
         if (stored) {
             QByteArray value =
@@ -147,6 +149,7 @@ QCoro::Task<LocalPlanCopy::Key> LocalPlanCopy::_key(bool create) {
         if (!key.value && create) {
             QByteArray value = sealed_box::newKey();
             co_await _store.write(keyName, QString::fromLatin1(value.toBase64()));
+            co_await stillHere;
             key.value = std::move(value);
             key.created = true;
         }
@@ -163,7 +166,9 @@ QCoro::Task<> LocalPlanCopy::save(PlanSnapshot snapshot) {
         pathOf(QString::fromStdString(snapshot.userId), QString::fromStdString(snapshot.workspaceId));
     const std::uint64_t call = ++_calls;
     _newestSave[path] = call;
+    const OwnerLife::Watch stillHere = _life.watch();
     const auto turn = co_await _turns.take();
+    co_await stillHere;
     const auto newest = _newestSave.find(path);
     if (newest == _newestSave.end() || newest->second != call)
         co_return; // a later save of this copy, or forgetAll, was called meanwhile
@@ -171,19 +176,20 @@ QCoro::Task<> LocalPlanCopy::save(PlanSnapshot snapshot) {
     if (!sealed_box::available())
         co_return;
     const Key key = co_await _key(true);
+    co_await stillHere;
     if (!key.value)
         co_return;
     const QByteArray additional =
         additionalData(QString::fromStdString(snapshot.userId), QString::fromStdString(snapshot.workspaceId));
     const QString mark =
         lastMarkOf(QString::fromStdString(snapshot.userId), QString::fromStdString(snapshot.workspaceId));
-    const std::weak_ptr<const bool> alive = _life;
     co_await startWrite(_folder, path, *key.value, additional, std::move(snapshot), key.created);
-    // The file work may end after the copy is gone (at exit): nothing of it may be touched then.
-    if (alive.expired() || _lastMark == mark)
+    co_await stillHere;
+    if (_lastMark == mark)
         co_return;
     try {
         co_await _store.write(lastName, mark);
+        co_await stillHere;
         _lastMark = mark;
     } catch (const SecureStoreError&) {
         // The copy is kept; a start cannot find it until a later save marks it.
@@ -193,6 +199,7 @@ QCoro::Task<> LocalPlanCopy::save(PlanSnapshot snapshot) {
 QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::loadLast() {
     // The key is asked for beside the mark: the keyring answers in the order asked, so the copy is
     // opened while the reads asked after these are still being answered.
+    const OwnerLife::Watch stillHere = _life.watch();
     auto key = _key(false);
     std::optional<QString> mark;
     bool unreadable = false;
@@ -202,6 +209,7 @@ QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::loadLast() {
         unreadable = true;
     }
     co_await std::move(key);
+    co_await stillHere;
     if (unreadable)
         co_return std::nullopt;
     if (!mark)
@@ -216,10 +224,13 @@ QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::loadLast() {
 
 QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::load(QString userId, QString workspaceId) {
     const QString path = pathOf(userId, workspaceId);
+    const OwnerLife::Watch stillHere = _life.watch();
     const auto turn = co_await _turns.take();
+    co_await stillHere;
     if (!sealed_box::available() || !QFile::exists(path))
         co_return std::nullopt;
     const Key key = co_await _key(false);
+    co_await stillHere;
     if (!key.value) {
         // A copy whose key the store no longer holds can never be opened again.
         if (key.storeAnswered)
@@ -228,6 +239,7 @@ QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::load(QString userId, QSt
     }
     const auto snapshot =
         co_await startRead(path, *key.value, additionalData(userId, workspaceId), userId, workspaceId);
+    co_await stillHere;
     if (!snapshot)
         co_return std::nullopt;
     co_return std::move(*snapshot);
@@ -236,14 +248,18 @@ QCoro::Task<std::optional<PlanSnapshot>> LocalPlanCopy::load(QString userId, QSt
 QCoro::Task<> LocalPlanCopy::forgetAll() {
     // Saves asked for before this never write.
     _newestSave.clear();
+    const OwnerLife::Watch stillHere = _life.watch();
     const auto turn = co_await _turns.take();
+    co_await stillHere;
     _cachedKey.reset();
     _lastMark.reset();
     try {
         co_await _store.remove(keyName);
+        co_await stillHere;
         co_await _store.remove(lastName);
     } catch (const SecureStoreError&) {
         // The copies go all the same; a key without copies opens nothing.
     }
+    co_await stillHere;
     co_await startRemoving(_folder);
 }

@@ -2,6 +2,7 @@
 
 #include "services/secure_store.h"
 #include "state/plan_snapshot.h"
+#include "util/owner_life.h"
 #include "util/turn_queue.h"
 
 #include <QByteArray>
@@ -59,6 +60,7 @@ private:
     std::uint64_t _calls = 0;
     // The newest save asked for each file, by its call number.
     std::map<QString, std::uint64_t> _newestSave;
-    // Goes with the copy; an operation whose worker outlives it checks it before going on.
-    std::shared_ptr<const bool> _life = std::make_shared<const bool>(true);
+    // An operation resumed after the copy is gone (its turn, the keyring or the file work outliving
+    // it, as at exit) ends where it is.
+    OwnerLife _life;
 };

@@ -1,6 +1,6 @@
 #include "contract/account_models.h"
-#include "services/api_client.h"
 #include "loopback_server.h"
+#include "services/api_client.h"
 #include "wait.h"
 
 #include <QCoroTask>
@@ -213,7 +213,7 @@ private Q_SLOTS:
         const qint64 firstGap = sent[1].receivedAtMs - sent[0].receivedAtMs;
         const qint64 secondGap = sent[2].receivedAtMs - sent[1].receivedAtMs;
         const QString gaps = QStringLiteral("%1 ms, %2 ms").arg(firstGap).arg(secondGap);
-        QVERIFY2(firstGap >= 320 && firstGap < 650, qPrintable(gaps)); // 350 ms, up to 5 % early
+        QVERIFY2(firstGap >= 320 && firstGap < 650, qPrintable(gaps));    // 350 ms, up to 5 % early
         QVERIFY2(secondGap >= 600 && secondGap < 1000, qPrintable(gaps)); // 650 ms, up to 5 % early
         QVERIFY2(secondGap - firstGap >= 200, qPrintable(gaps));
     }
@@ -254,6 +254,27 @@ private Q_SLOTS:
             QCOMPARE(failure.kind(), FailureKind::network);
         }
         QVERIFY2(clock.elapsed() < 90, "no back-off for a route that must not be repeated");
+    }
+
+    // A client that goes while its request pauses between tries (a test's fixture torn down, say)
+    // leaves the request where it is: resumed, it would go on with what went with the client.
+    void aRequestOutlivedByItsClientEndsWhereItIs() {
+        const QString origin = _server->origin();
+        _server.reset(); // each try is refused at once, then pauses before the next
+        auto client = std::make_unique<ApiClient>(_http, _tokens, origin, 150ms, 100ms);
+        bool ended = false;
+        const auto noteEnd = [](QCoro::Task<std::optional<JsonObject>> request, bool& flag) -> QCoro::Task<> {
+            try {
+                co_await std::move(request);
+            } catch (const ApiFailure&) {
+            }
+            flag = true;
+        };
+        const QCoro::Task<> watched = noteEnd(client->send(routes::lockedDaysList, workspace()), ended);
+        QTest::qWait(30);
+        client.reset();
+        QTest::qWait(600); // past both pauses (100 and 200 ms) and a third refusal
+        QVERIFY(!ended);
     }
 
     void bodyHasItsOwnDeadline() {

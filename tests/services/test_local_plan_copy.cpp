@@ -256,7 +256,8 @@ private Q_SLOTS:
         QCOMPARE(store.log.count(QStringLiteral("write ") + LocalPlanCopy::keyName), 1);
     }
 
-    // At exit the copy and its store go while a save's file work still runs; its end touches neither.
+    // At exit the copy and its store go while a save's file work still runs: the save ends where it
+    // is, touching neither (the mark it would write goes to a store that is gone).
     void saveOutlivedByItsOwner() {
         auto store = std::make_unique<MemorySecureStore>();
         auto copy = std::make_unique<LocalPlanCopy>(folder(), *store);
@@ -265,7 +266,7 @@ private Q_SLOTS:
         store.reset();
         QThreadPool::globalInstance()->waitForDone();
         QTest::qWait(20);
-        QVERIFY(saving.isReady());
+        QVERIFY(!saving.isReady());
     }
 
     void unwritableSnapshotTakesTheOldCopy() {
