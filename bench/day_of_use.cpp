@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
         const double webRss = last.webRssMb - base.webRssMb;
         std::printf("  app resident memory   %+7.1f MB; %+.1f (target <= %.0f MB)  %s\n", rss, peakRss,
                     rssGrowthTargetMb, verdict(rss <= rssGrowthTargetMb));
-        std::printf("    of it not file-backed %+7.1f MB; %+.1f (the rest: pages of mapped files)\n", anon,
-                    peakAnon);
+        // Pages of mapped files come and go with the system's memory; what no file backs is what can leak.
+        std::printf("    of it not file-backed %+7.1f MB; %+.1f (target <= %.0f MB)  %s\n", anon, peakAnon,
+                    rssGrowthTargetMb, verdict(anon <= rssGrowthTargetMb));
         std::printf("  web resident memory   %+7.1f MB; %+.1f (target <= %.0f MB)  %s\n", webRss, peakWebRss,
                     rssGrowthTargetMb, verdict(webRss <= rssGrowthTargetMb));
         std::printf("  open descriptors      %+7d; %+d (target 0)  %s%s%s\n", last.fds - base.fds, peakFds,
