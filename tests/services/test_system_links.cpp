@@ -1,5 +1,5 @@
-#include "services/system_links.h"
 #include "peer_end.h"
+#include "services/system_links.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,13 +19,20 @@ QString forwarderPath() {
 }
 
 // One try, or a second start's whole hand-over ("patiently"); the exit code, -1 for a crash.
+// The other process blocks on its socket while this one's event loop answers it. Its end may be
+// seen by that event loop as well as by the wait, which then has nothing left to wait for.
+void waitWhileAnswering(QProcess& process) {
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForFinished(10);
+        QCoreApplication::processEvents();
+    }
+}
+
 int forwardFromAnotherProcess(const QString& name, const QString& link, const QString& mode = {}) {
     QProcess process;
     process.start(forwarderPath(),
                   QStringList{name, link} + (mode.isEmpty() ? QStringList() : QStringList{mode}));
-    // The other process blocks on its socket while this one's event loop answers it.
-    while (!process.waitForFinished(10))
-        QCoreApplication::processEvents();
+    waitWhileAnswering(process);
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
@@ -227,8 +234,7 @@ private Q_SLOTS:
         second.start(forwarderPath(), {name, link, QStringLiteral("patiently")});
         QVERIFY(second.waitForStarted(5000));
         QThread::msleep(2500); // busy: nothing is accepted or answered meanwhile
-        while (!second.waitForFinished(10))
-            QCoreApplication::processEvents();
+        waitWhileAnswering(second);
         QCOMPARE(second.exitCode(), 0);
         QTest::qWait(100);
         QCOMPARE(received.size(), 1);
