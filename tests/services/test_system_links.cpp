@@ -18,7 +18,6 @@ QString forwarderPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/link_forwarder");
 }
 
-// One try, or a second start's whole hand-over ("patiently"); the exit code, -1 for a crash.
 // The other process blocks on its socket while this one's event loop answers it. Its end may be
 // seen by that event loop as well as by the wait, which then has nothing left to wait for.
 void waitWhileAnswering(QProcess& process) {
@@ -28,6 +27,7 @@ void waitWhileAnswering(QProcess& process) {
     }
 }
 
+// One try, or a second start's whole hand-over ("patiently"); the exit code, -1 for a crash.
 int forwardFromAnotherProcess(const QString& name, const QString& link, const QString& mode = {}) {
     QProcess process;
     process.start(forwarderPath(),
