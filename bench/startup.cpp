@@ -382,19 +382,28 @@ int main(int argc, char** argv) {
         std::printf("%-8s %s\n", program.label, program.path.c_str());
     }
 
-    for (Program& program : programs) {
-        for (int run = 1; run <= runs; ++run) {
-            if (program.before)
-                program.before();
-            const std::optional<Sample> sample = startOnce(program.path, environment, program.marker);
-            if (!sample)
+    const auto runOnce = [&](Program& program, int run) {
+        if (program.before)
+            program.before();
+        const std::optional<Sample> sample = startOnce(program.path, environment, program.marker);
+        if (!sample)
+            return false;
+        std::printf("%-8s run %d/%d: first frame %7.1f ms, peak RSS %6.1f MB\n", program.label, run, runs,
+                    sample->firstFrameMs, sample->peakRssMb);
+        std::fflush(stdout);
+        program.samples.push_back(*sample);
+        return true;
+    };
+    // The programs take turns, so a drift in the machine's speed touches each alike; one that takes
+    // the copy away runs after the others, which start from it.
+    for (int run = 1; run <= runs; ++run)
+        for (Program& program : programs)
+            if (!program.before && !runOnce(program, run))
                 return 1;
-            std::printf("%-8s run %d/%d: first frame %7.1f ms, peak RSS %6.1f MB\n", program.label, run, runs,
-                        sample->firstFrameMs, sample->peakRssMb);
-            std::fflush(stdout);
-            program.samples.push_back(*sample);
-        }
-    }
+    for (Program& program : programs)
+        for (int run = 1; run <= runs && program.before; ++run)
+            if (!runOnce(program, run))
+                return 1;
 
     std::printf("\n");
     for (const Program& program : programs)

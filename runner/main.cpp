@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     }
     attachToParentConsole();
     const ThreadApartment apartment;
+    // From here on the engine's loader thread reads the interface's types while the rest is made.
+    std::unique_ptr<QQmlApplicationEngine> engine = MainWindow::startEngine();
 
     // Turkish throughout, the toolkit's own texts of its standard controls included.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
@@ -43,7 +45,6 @@ int main(int argc, char** argv) {
     if (toolkitTexts.load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts);
-    loadAppFonts();
     QNetworkAccessManager http;
     PluginSecureStore store(settings.applicationId);
     SystemBrowser browser;
@@ -54,7 +55,12 @@ int main(int argc, char** argv) {
     AppCore core({.browser = browser, .http = http, .store = store, .notifier = notifier.get()}, links,
                  settings, Timings::of(settings));
 
-    MainWindow ui(core);
+    // The plan copy, the session and the theme are asked of the keyring before the window is made:
+    // their answers come in while it is made and its first frame drawn, so a kept session can show
+    // the plan in that frame or the next.
+    core.state.start();
+    loadAppFonts();
+    MainWindow ui(core, std::move(engine));
     QQuickWindow* window = ui.open();
     if (!window)
         return 1;

@@ -210,8 +210,16 @@ inline void clickAt(const QString& id, int x, int y, int clicks = 1) {
 }
 
 // Signs in through the replaced browser and accepts the consent notice: the shell is shown.
+// Waits for the sign-in page with the keyboard on "Google ile devam et": the page is made once its
+// types are read, which can be a moment after the router has gone to it.
+inline bool waitForSignInPage(RunningApp& app) {
+    const QString page = QStringLiteral("quorvanel.app: page /giris");
+    return app.waitForLine(page) && app.waitForLine(QStringLiteral("quorvanel.app: focus signInButton"),
+                                                    20000, app.output().lastIndexOf(page));
+}
+
 inline bool signInAndConsent(RunningApp& app) {
-    if (!app.waitForLine(QStringLiteral("quorvanel.app: page /giris")))
+    if (!waitForSignInPage(app))
         return false;
     press(QStringLiteral("Return"));
     if (!app.waitForLine(QStringLiteral("quorvanel.app: shell consent")))

@@ -58,7 +58,7 @@ private Q_SLOTS:
         const QString browserLog = scratch.filePath(QStringLiteral("browser.log"));
 
         RunningApp app(service.origin(), signInEnvironment(theme, browserLog));
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(app.output()));
+        QVERIFY2(waitForSignInPage(app), qPrintable(app.output()));
         screenshot(_screenshots, QStringLiteral("app-1-sign-in-") + theme);
 
         press(QStringLiteral("Return")); // "Google ile devam et" has the focus

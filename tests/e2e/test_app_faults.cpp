@@ -43,7 +43,7 @@ private Q_SLOTS:
             service.origin(),
             signInEnvironment(QStringLiteral("light"), scratch.filePath(QStringLiteral("browser.log"))) +
                 QStringList{QStringLiteral("QUORVANEL_REQUEST_TIMEOUT_MS=2500")});
-        QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: page /giris")), qPrintable(app.output()));
+        QVERIFY2(waitForSignInPage(app), qPrintable(app.output()));
         press(QStringLiteral("Return"));
         QVERIFY2(app.waitForLine(QStringLiteral("quorvanel.app: shell bootFailed"), 40000),
                  qPrintable(app.output()));

@@ -44,11 +44,15 @@ AppButton {
         }
     }
 
-    // The name comes from the service.
-    PlainToolTip {
-        objectName: "accountTip"
-        visible: !button.wide && button.hovered
-        text: button.model.accountLabel
+    // The name comes from the service. Made while hovered only.
+    Loader {
+        anchors.fill: parent
+        active: !button.wide && button.hovered
+        sourceComponent: PlainToolTip {
+            objectName: "accountTip"
+            visible: true
+            text: button.model.accountLabel
+        }
     }
 
     ModalPopup {

@@ -4,7 +4,8 @@ import Quorvanel
 
 // The main window. Its first frame is the bare window in the theme's colour; what it shows is loaded
 // once that frame is on screen (`contentWanted`), so the window is there at once and the pages,
-// which take the longer to build, follow a frame later.
+// which take the longer to build, follow a frame later. Their types are read on the engine's loader
+// thread from the start of the process.
 Window {
     id: window
     required property RootModel root
@@ -18,9 +19,6 @@ Window {
     visible: false
     color: Theme.at.background
 
-    // Asked for before the first frame: the engine reads the pages' types on its loader thread while
-    // that frame is drawn, and the content is made from them after it.
-    readonly property Component contentTypes: Qt.createComponent("WindowContent.qml", Component.Asynchronous)
     onContentWantedChanged: content.setSource("WindowContent.qml", { root: window.root })
 
     Loader {

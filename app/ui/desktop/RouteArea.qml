@@ -12,13 +12,6 @@ Item {
     default property alias page: holder.data
     // A page that keeps to the card's rounded shape itself spares the clip.
     property bool clipCorners: true
-    // The shadows join one frame after the first: the first frame of the window comes sooner.
-    property bool shadowsShown: false
-    Connections {
-        target: area.Window.window
-        enabled: !area.shadowsShown
-        function onFrameSwapped() { area.shadowsShown = true }
-    }
 
     Item {
         id: frame
@@ -27,15 +20,10 @@ Item {
         height: area.height - margin
         x: (area.width - width) / 2
 
-        Repeater {
-            model: area.card && area.shadowsShown ? Theme.glass.shadows : []
-            delegate: BoxShadow {
-                required property var modelData
-                shadow: modelData
-                boxWidth: frame.width
-                boxHeight: frame.height
-                radius: 14
-            }
+        GlassShadows {
+            visible: area.card
+            boxWidth: frame.width
+            boxHeight: frame.height
         }
 
         Item {

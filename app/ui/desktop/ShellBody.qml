@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanel
@@ -45,16 +46,13 @@ Item {
                 function fill() {
                     if (!current || depth > 0)
                         return
-                    if (index === 0 && body.model.planning)
-                        push(homePage)
-                    else if (index === 1 && body.model.planning)
-                        push(takvimPage)
-                    else if (index === 2 && body.model.planning)
-                        push(sosyalPage)
-                    else if (index === 3 && body.model.planning)
-                        push(vitrinPage)
-                    else
+                    if (!body.model.planning)
                         push(branchPage, { branchIndex: index, label: modelData.label })
+                    else if (index === 0)
+                        push(homePage)
+                    else
+                        push(body.laterScreens[index - 1].url, { objectName: body.laterScreens[index - 1].name,
+                                                                planning: body.model.planning })
                 }
             }
         }
@@ -101,31 +99,25 @@ Item {
     }
 
     Component {
-        id: vitrinPage
-        VitrinScreen {
-            objectName: "vitrinScreen"
-            planning: body.model.planning
-        }
-    }
-    Component {
-        id: sosyalPage
-        SosyalScreen {
-            objectName: "sosyalScreen"
-            planning: body.model.planning
-        }
-    }
-    Component {
         id: homePage
         HomeScreen {
             objectName: "homeScreen"
             planning: body.model.planning
         }
     }
-    Component {
-        id: takvimPage
-        TakvimScreen {
-            objectName: "takvimScreen"
-            planning: body.model.planning
+    // The other tabs' screens, by file: the engine reads their types only once the home is drawn (on
+    // its loader thread, kept in `laterTypes`), so the first frame with a plan waits for fewer.
+    readonly property var laterScreens: [
+        { url: Qt.resolvedUrl("../takvim/TakvimScreen.qml"), name: "takvimScreen" },
+        { url: Qt.resolvedUrl("../sosyal/SosyalScreen.qml"), name: "sosyalScreen" },
+        { url: Qt.resolvedUrl("../vitrin/VitrinScreen.qml"), name: "vitrinScreen" }
+    ]
+    property var laterTypes: []
+    Connections {
+        target: body.Window.window
+        enabled: body.laterTypes.length === 0 && body.showingBranch
+        function onFrameSwapped() {
+            body.laterTypes = body.laterScreens.map(screen => Qt.createComponent(screen.url, Component.Asynchronous))
         }
     }
     // Each tab shows its heading until its screen exists.

@@ -2,9 +2,12 @@
 
 #include "app_log.h"
 #include "platform/web_runtime.h"
+#include "ui/core/theme/render_thread_fonts.h"
 
 #include <QCoroTask>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlComponent>
 #include <atomic>
 #include <memory>
 
@@ -25,9 +28,23 @@ ThemeContext::Mode modeOf(ThemeMode mode) {
     return ThemeContext::Mode::system;
 }
 
+const QUrl windowType(QStringLiteral("qrc:/Quorvanel/desktop/MainWindow.qml"));
+const QUrl contentType(QStringLiteral("qrc:/Quorvanel/desktop/WindowContent.qml"));
+const QString contentTypeName = QStringLiteral("contentType");
+
 } // namespace
 
-MainWindow::MainWindow(AppCore& core)
+std::unique_ptr<QQmlApplicationEngine> MainWindow::startEngine() {
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    // Read in the order asked; each request lives with the engine, which keeps what it has read.
+    new QQmlComponent(engine.get(), windowType, QQmlComponent::Asynchronous, engine.get());
+    auto* content = new QQmlComponent(engine.get(), contentType, QQmlComponent::Asynchronous, engine.get());
+    content->setObjectName(contentTypeName);
+    return engine;
+}
+
+MainWindow::MainWindow(AppCore& core, std::unique_ptr<QQmlApplicationEngine> engine)
     : _core(core)
     , _theme(_flags)
     , _elements(core.settings.serviceOrigin)
@@ -35,11 +52,13 @@ MainWindow::MainWindow(AppCore& core)
     , _runtimeVersion(QCoro::waitFor(detectWebRuntime()))
     , _web(WebSession::pages, _runtimeVersion, core.browser, QUrl(core.settings.webRuntimeDownload))
     , _renderWeb(WebSession::render, _runtimeVersion, core.browser, QUrl(core.settings.webRuntimeDownload))
-    , _screens(core, {.window = _window, .control = _control, .pages = _web, .render = _renderWeb}) {
+    , _screens(core, {.window = _window, .control = _control, .pages = _web, .render = _renderWeb})
+    , _engine(std::move(engine)) {
     ThemeContext::install(&_theme);
     Elements::install(&_elements);
     QObject::connect(&_core.app, &AccountBoot::changed, &_theme,
                      [this] { _theme.setMode(modeOf(_core.app.themeMode())); });
+    _theme.setMode(modeOf(_core.app.themeMode()));
 }
 
 MainWindow::~MainWindow() {
@@ -85,14 +104,8 @@ void MainWindow::_reportDrawn(QQuickWindow& window, const char* what, std::funct
 }
 
 QQuickWindow* MainWindow::open() {
-    // The theme, the session and the plan copy are asked of the keyring first: its answers come in
-    // while the interface is built and its first frame drawn, so a kept session can show the plan in
-    // that frame or the next.
-    _core.state.start();
-    _engine = std::make_unique<QQmlApplicationEngine>();
-    _engine->addImportPath(QStringLiteral("qrc:/"));
     _engine->setInitialProperties({{QStringLiteral("root"), QVariant::fromValue(&_screens.root)}});
-    _engine->load(QUrl(QStringLiteral("qrc:/Quorvanel/desktop/MainWindow.qml")));
+    _engine->load(windowType);
     auto* window = _engine->rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QQuickWindow*>(_engine->rootObjects().first());
@@ -100,17 +113,25 @@ QQuickWindow* MainWindow::open() {
         return nullptr;
 
     // Transparent until the first frame is on screen, so nothing unpainted is ever seen. That frame
-    // is the bare window: the pages are loaded after it (the first frame waits for everything loaded
-    // before it, and the pages take longer than the frame).
+    // is the bare window: the pages are made after it (the first frame waits for everything made
+    // before it, and the pages take longer than the frame), once their types are read. The wait for
+    // those keeps this thread free, and the loader thread asks it for a hand with each module.
     window->setOpacity(0);
+    QPointer<QQmlComponent> contentTypes = _engine->findChild<QQmlComponent*>(contentTypeName);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &_theme,
-        [window] {
+        [window, contentTypes] {
             qCInfo(startupLog, "first frame drawn");
             window->setOpacity(1);
-            window->setProperty("contentWanted", true);
+            const auto makeContent = [window] { window->setProperty("contentWanted", true); };
+            if (contentTypes && contentTypes->isLoading())
+                QObject::connect(contentTypes, &QQmlComponent::statusChanged, window, makeContent,
+                                 Qt::SingleShotConnection);
+            else
+                makeContent();
         },
         Qt::SingleShotConnection);
+    loadFontsOnRenderThread(*window, _theme.fontsInUse());
 
     if (startupLog().isInfoEnabled()) {
         // The window's content with a page of its own (not the loading one), and the home tab with

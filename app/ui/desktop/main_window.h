@@ -21,13 +21,18 @@
 // no binding ever reads a model that is already gone.
 class MainWindow {
 public:
-    explicit MainWindow(AppCore& core);
+    // The interface's engine, made as early in the process as it can be: the window's types and its
+    // content's are read on the engine's loader thread while the rest of the application is made.
+    static std::unique_ptr<QQmlApplicationEngine> startEngine();
+
+    MainWindow(AppCore& core, std::unique_ptr<QQmlApplicationEngine> engine);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Loads the window and sets it up; it becomes visible with its first frame, and the theme and
-    // the session are restored once that frame is on screen. Nothing when it cannot be made.
+    // Loads the window and sets it up; it becomes visible with its first frame. Nothing when it cannot
+    // be made. The application's start (`state.start()`) is asked for before it, so the keyring's
+    // answers come in while the window is made.
     QQuickWindow* open();
     // Once the window has closed and before the process ends: the embedded pages still open sign
     // out, and every page still signing out finishes, within the sign-out's limit.

@@ -150,6 +150,21 @@ QFont ThemeContext::displayFont(double size, int weight) const {
     return displayStyle(size, weight).font;
 }
 
+QList<QFont> ThemeContext::fontsInUse() const {
+    QList<QFont> fonts;
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        fonts.append(bodyFont(14, weight));
+        fonts.append(displayFont(24, weight));
+    }
+    fonts.append(displayFont(24));
+    for (const QString& family : {iconFamily(), outlineIconFamily()}) {
+        QFont icons(family);
+        icons.setPixelSize(24);
+        fonts.append(icons);
+    }
+    return fonts;
+}
+
 QFont ThemeContext::bodyFont(double size, int weight) const {
     QFont font = _themes[0].font;
     font.setPixelSize(qMax(1, qRound(size)));

@@ -87,6 +87,9 @@ public:
     Q_INVOKABLE QFont displayFont(double size, int weight = 0) const;
     // The body font (Inter) at a size and weight.
     Q_INVOKABLE QFont bodyFont(double size, int weight = QFont::Normal) const;
+    // Each face the interface draws with, at one size: the body's weights, the display's and the
+    // icons'.
+    QList<QFont> fontsInUse() const;
 
 Q_SIGNALS:
     void changed();

@@ -20,15 +20,10 @@ Item {
     implicitWidth: contentArea.childrenRect.width + 2 * padding
     implicitHeight: contentArea.childrenRect.height + 2 * padding
 
-    Repeater {
-        model: Theme.glass.shadows
-        delegate: BoxShadow {
-            required property var modelData
-            shadow: modelData
-            boxWidth: panel.width
-            boxHeight: panel.height
-            radius: panel.radius
-        }
+    GlassShadows {
+        boxWidth: panel.width
+        boxHeight: panel.height
+        radius: panel.radius
     }
 
     // ---- Backdrop blur: capture (downscaled) → horizontal pass → vertical pass + colour matrix ----

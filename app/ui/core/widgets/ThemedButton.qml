@@ -62,9 +62,14 @@ FocusScope {
         Accessible.selected: root.selected
         Accessible.description: root.heldBack
 
-        PlainToolTip {
-            text: root.heldBack
-            visible: root.heldBack.length > 0 && (control.hovered || control.visualFocus)
+        // A tooltip is a popup of its own, made only while it is wanted: most buttons never hold back.
+        Loader {
+            anchors.fill: parent
+            active: root.heldBack.length > 0 && (control.hovered || control.visualFocus)
+            sourceComponent: PlainToolTip {
+                text: root.heldBack
+                visible: true
+            }
         }
 
         contentItem: Item {
