@@ -2,12 +2,16 @@
 // every upright face, each with the letters of Turkish texts.
 
 #include "ui/core/theme/app_fonts.h"
+#include "ui/core/theme/woff_font.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <string_view>
 
 class TestAppFonts : public QObject {
@@ -28,6 +32,53 @@ private Q_SLOTS:
             for (const char32_t glyph : {0xe88aU, 0xebccU, 0xe9b0U})
                 QVERIFY2(face.supportsCharacter(glyph), qPrintable(QString::number(glyph, 16)));
         }
+    }
+
+    // The plain font unpacked from a WOFF draws each glyph as the WOFF itself does.
+    void aWoffUnpacksToTheSameFace() {
+        for (const char* name : {"material-icons", "material-icons-outlined"}) {
+            QFile file(QStringLiteral(":/fonts/icons/%1.woff").arg(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray woff = file.readAll();
+            const std::optional<QByteArray> plain = sfntFromWoff(woff);
+            QVERIFY2(plain && plain->size() > woff.size(), name);
+            const QRawFont packed(woff, 24);
+            const QRawFont unpacked(*plain, 24);
+            QVERIFY(unpacked.isValid());
+            QCOMPARE(unpacked.familyName(), packed.familyName());
+            const QString glyphs = QString::fromUcs4(U"\ue88a\uebcc\ue9b0\ue5cd");
+            const QList<quint32> indexes = unpacked.glyphIndexesForString(glyphs);
+            QCOMPARE(indexes, packed.glyphIndexesForString(glyphs));
+            QVERIFY(!indexes.contains(0));
+            QCOMPARE(unpacked.advancesForGlyphIndexes(indexes), packed.advancesForGlyphIndexes(indexes));
+            QCOMPARE(unpacked.pathForGlyph(indexes.first()), packed.pathForGlyph(indexes.first()));
+        }
+    }
+
+    void aBrokenWoffUnpacksToNothing_data() {
+        QFile file(QStringLiteral(":/fonts/icons/material-icons.woff"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray woff = file.readAll();
+        const auto patched = [&woff](qsizetype at, QByteArray bytes) {
+            return QByteArray(woff).replace(at, bytes.size(), bytes);
+        };
+        QTest::addColumn<QByteArray>("data");
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("a plain font") << QByteArray("\0\1\0\0", 4) + woff.mid(4);
+        QTest::addRow("cut in its directory") << woff.left(60);
+        QTest::addRow("no tables") << patched(12, QByteArray("\0\0", 2));
+        QTest::addRow("cut in a table") << woff.left(woff.size() - 100);
+        // A packed table's bytes spoiled: they no longer inflate to its size.
+        qsizetype entry = 44;
+        while (qFromBigEndian<quint32>(woff.constData() + entry + 8) ==
+               qFromBigEndian<quint32>(woff.constData() + entry + 12))
+            entry += 20;
+        QTest::addRow("a table that does not inflate")
+            << patched(qFromBigEndian<quint32>(woff.constData() + entry + 4), QByteArray(16, '\x55'));
+    }
+    void aBrokenWoffUnpacksToNothing() {
+        QFETCH(QByteArray, data);
+        QVERIFY(!sfntFromWoff(data));
     }
 
     void everyUprightFaceCoversTurkish_data() {
