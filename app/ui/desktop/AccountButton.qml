@@ -44,15 +44,11 @@ AppButton {
         }
     }
 
-    // The name comes from the service. Made while hovered only.
-    Loader {
-        anchors.fill: parent
-        active: !button.wide && button.hovered
-        sourceComponent: PlainToolTip {
-            objectName: "accountTip"
-            visible: true
-            text: button.model.accountLabel
-        }
+    // The name comes from the service.
+    LazyToolTip {
+        tipName: "accountTip"
+        wanted: !button.wide && button.hovered
+        text: button.model.accountLabel
     }
 
     ModalPopup {

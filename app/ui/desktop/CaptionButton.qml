@@ -20,16 +20,12 @@ B.AbstractButton {
 
     readonly property bool redHover: destructive && hovered
 
-    // Below the button: the title bar is drawn over the window's popups. Made while hovered only.
-    Loader {
-        anchors.fill: parent
-        active: button.hovered
-        sourceComponent: PlainToolTip {
-            objectName: "captionTip"
-            visible: true
-            text: button.label
-            y: button.height + 4
-        }
+    // Below the button: the title bar is drawn over the window's popups.
+    LazyToolTip {
+        tipName: "captionTip"
+        wanted: button.hovered
+        text: button.label
+        below: true
     }
 
     background: Rectangle {

@@ -152,11 +152,11 @@ QFont ThemeContext::displayFont(double size, int weight) const {
 
 QList<QFont> ThemeContext::fontsInUse() const {
     QList<QFont> fonts;
-    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold})
         fonts.append(bodyFont(14, weight));
+    // The display face is set demi-bold, bold and, by default, extra-bold.
+    for (const int weight : {int(QFont::DemiBold), int(QFont::Bold), 0})
         fonts.append(displayFont(24, weight));
-    }
-    fonts.append(displayFont(24));
     for (const QString& family : {iconFamily(), outlineIconFamily()}) {
         QFont icons(family);
         icons.setPixelSize(24);

@@ -62,14 +62,9 @@ FocusScope {
         Accessible.selected: root.selected
         Accessible.description: root.heldBack
 
-        // A tooltip is a popup of its own, made only while it is wanted: most buttons never hold back.
-        Loader {
-            anchors.fill: parent
-            active: root.heldBack.length > 0 && (control.hovered || control.visualFocus)
-            sourceComponent: PlainToolTip {
-                text: root.heldBack
-                visible: true
-            }
+        LazyToolTip {
+            wanted: root.heldBack.length > 0 && (control.hovered || control.visualFocus)
+            text: root.heldBack
         }
 
         contentItem: Item {
