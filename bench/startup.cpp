@@ -6,7 +6,10 @@
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/release/bench/startup_bench
 //     build/release/runner/quorvanel_social
 //
-//     startup_bench <runner> [runs=5] [--signed-in] [--show-output]
+//     startup_bench <runner> [runs=5] [--signed-in] [--show-output] [--against <other runner>]
+//
+// With --against, a second build of the app (an earlier one, say) takes its turns beside the first in
+// the same run, with the same data: a change is told from the machine's drift only side by side.
 //
 // The app's first frame is its bare window; the time to its first frame with the sign-in page ("page
 // drawn") is reported beside it. Exits non-zero only when a start cannot be measured; missed targets
@@ -314,9 +317,17 @@ int main(int argc, char** argv) {
     QStringList arguments = QCoreApplication::arguments();
     const bool signedIn = arguments.removeAll(QStringLiteral("--signed-in")) > 0;
     showOutput = arguments.removeAll(QStringLiteral("--show-output")) > 0;
+    std::string against;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--against"));
+        at > 0 && at + 1 < arguments.size()) {
+        against = arguments[at + 1].toStdString();
+        arguments.remove(at, 2);
+    }
     const int runs = arguments.size() > 2 ? arguments[2].toInt() : 5;
     if (arguments.size() < 2 || arguments.size() > 3 || runs < 1) {
-        std::fprintf(stderr, "usage: startup_bench <runner> [runs=5] [--signed-in] [--show-output]\n");
+        std::fprintf(
+            stderr,
+            "usage: startup_bench <runner> [runs=5] [--signed-in] [--show-output] [--against <runner>]\n");
         return 2;
     }
 
@@ -326,6 +337,8 @@ int main(int argc, char** argv) {
          QDir(QCoreApplication::applicationDirPath()).filePath("minimal_window").toStdString(),
          {}},
     };
+    if (!against.empty())
+        programs.insert(programs.begin() + 1, Program{"other", against, {}, programs[0].marker});
     // The first frame is the bare window; the sign-in page follows it, and its time is told too.
     if (!signedIn)
         programs.insert(programs.begin() + 1,
@@ -357,6 +370,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         programs[0].label = "app+copy";
+        if (!against.empty())
+            programs[1].label = "other+copy";
         const QString folder = appData.path();
         programs.insert(programs.begin() + 1, Program{"app-copy",
                                                       programs[0].path,

@@ -141,8 +141,11 @@ QQuickWindow* MainWindow::open() {
             return content && content->property("item").value<QObject*>() &&
                    _core.router.page() != RoutePage::loading;
         });
+        // The router and the shell's model reach the home before its screen is made: the frames
+        // drawn in between do not count.
         _reportDrawn(*window, "home drawn", [this] {
-            return _core.router.path() == u"/" && _screens.shell.bodyName() == u"branch";
+            return _core.router.path() == u"/" && _screens.shell.bodyName() == u"branch" &&
+                   _screens.shell.shown();
         });
     }
 

@@ -76,6 +76,7 @@ public:
     QCoro::Task<> onboard();
     // While the shell is shown, coming back to the foreground reloads the plan.
     Q_INVOKABLE void setShown(bool shown) { _shown = shown; }
+    bool shown() const { return _shown; }
     void resumed();
 
 Q_SIGNALS:

@@ -27,83 +27,97 @@ Item {
     }
 
     // ---- Backdrop blur: capture (downscaled) → horizontal pass → vertical pass + colour matrix ----
+    // Made only while the panel blurs on screen: most panels never do, and the passes are four
+    // items each.
     readonly property real downscale: 4
-    // Where the capture sits, in the backdrop's coordinates: the panel grown by three deviations,
-    // kept inside the backdrop (the texture clamps at its edges).
-    property rect captureRect: Qt.rect(0, 0, 0, 0)
-    function updateCapture() {
-        if (!blurring) return
-        const reach = 3 * Theme.glass.backdropSigma
-        const origin = backdrop.mapFromItem(panel, 0, 0)
-        const left = Math.max(0, origin.x - reach)
-        const top = Math.max(0, origin.y - reach)
-        const right = Math.min(backdrop.width, origin.x + width + reach)
-        const bottom = Math.min(backdrop.height, origin.y + height + reach)
-        captureRect = Qt.rect(Math.floor(left), Math.floor(top),
-                              Math.max(1, Math.ceil(right - left)), Math.max(1, Math.ceil(bottom - top)))
-        panelOrigin = Qt.point(origin.x, origin.y)
-    }
-    property point panelOrigin: Qt.point(0, 0)
-    onXChanged: updateCapture()
-    onYChanged: updateCapture()
-    onWidthChanged: updateCapture()
-    onHeightChanged: updateCapture()
-    onBlurringChanged: updateCapture()
-    Component.onCompleted: updateCapture()
-    Connections {
-        target: panel.backdrop
-        function onWidthChanged() { panel.updateCapture() }
-        function onHeightChanged() { panel.updateCapture() }
-    }
-
-    ShaderEffectSource {
-        id: capture
-        visible: false
-        sourceItem: panel.blurring ? panel.backdrop : null
-        sourceRect: panel.captureRect
-        textureSize: Qt.size(Math.max(1, Math.ceil(panel.captureRect.width / panel.downscale)),
-                             Math.max(1, Math.ceil(panel.captureRect.height / panel.downscale)))
-        live: true
-        smooth: true
-        recursive: false
-    }
-    ShaderEffect {
-        id: horizontalPass
-        visible: false
-        width: capture.textureSize.width
-        height: capture.textureSize.height
-        property var source: capture
-        property vector2d texelStep: Qt.vector2d(1 / width, 0)
-        property real sigma: Theme.glass.backdropSigma / panel.downscale
-        fragmentShader: Qt.resolvedUrl("../shaders/gaussian_pass.frag.qsb")
-    }
-    ShaderEffectSource {
-        id: horizontalResult
-        visible: false
-        sourceItem: panel.blurring ? horizontalPass : null
-        live: true
-        smooth: true
-    }
-    ShaderEffect {
-        id: frosted
-        visible: panel.blurring
+    Loader {
         anchors.fill: parent
-        property var source: horizontalResult
-        property vector2d panelSize: Qt.vector2d(width, height)
-        property vector2d captureOrigin: Qt.vector2d(panel.captureRect.x - panel.panelOrigin.x,
-                                                     panel.captureRect.y - panel.panelOrigin.y)
-        property vector2d captureSize: Qt.vector2d(panel.captureRect.width, panel.captureRect.height)
-        property vector2d texelStep: Qt.vector2d(0, 1 / horizontalPass.height)
-        property real sigma: Theme.glass.backdropSigma / panel.downscale
-        property real radius: panel.radius
-        readonly property var m: Theme.glass.backdropMatrix
-        property vector4d redRow: Qt.vector4d(m[0], m[1], m[2], m[3])
-        property vector4d greenRow: Qt.vector4d(m[5], m[6], m[7], m[8])
-        property vector4d blueRow: Qt.vector4d(m[10], m[11], m[12], m[13])
-        property vector4d alphaRow: Qt.vector4d(m[15], m[16], m[17], m[18])
-        property vector4d offsets: Qt.vector4d(m[4], m[9], m[14], m[19])
-        fragmentShader: Qt.resolvedUrl("../shaders/frosted_glass.frag.qsb")
-        Accessible.ignored: true
+        active: panel.blurring && panel.visible
+        sourceComponent: backdropBlur
+    }
+    Component {
+        id: backdropBlur
+        Item {
+            id: blurPasses
+            // Where the capture sits, in the backdrop's coordinates: the panel grown by three
+            // deviations, kept inside the backdrop (the texture clamps at its edges).
+            property rect captureRect: Qt.rect(0, 0, 1, 1)
+            property point panelOrigin: Qt.point(0, 0)
+            function updateCapture() {
+                const backdrop = panel.backdrop
+                if (!panel.blurring) return
+                const reach = 3 * Theme.glass.backdropSigma
+                const origin = backdrop.mapFromItem(panel, 0, 0)
+                const left = Math.max(0, origin.x - reach)
+                const top = Math.max(0, origin.y - reach)
+                const right = Math.min(backdrop.width, origin.x + panel.width + reach)
+                const bottom = Math.min(backdrop.height, origin.y + panel.height + reach)
+                captureRect = Qt.rect(Math.floor(left), Math.floor(top),
+                                      Math.max(1, Math.ceil(right - left)), Math.max(1, Math.ceil(bottom - top)))
+                panelOrigin = Qt.point(origin.x, origin.y)
+            }
+            Component.onCompleted: updateCapture()
+            Connections {
+                target: panel
+                function onXChanged() { blurPasses.updateCapture() }
+                function onYChanged() { blurPasses.updateCapture() }
+                function onWidthChanged() { blurPasses.updateCapture() }
+                function onHeightChanged() { blurPasses.updateCapture() }
+            }
+            Connections {
+                target: panel.backdrop
+                function onWidthChanged() { blurPasses.updateCapture() }
+                function onHeightChanged() { blurPasses.updateCapture() }
+            }
+
+            ShaderEffectSource {
+                id: capture
+                visible: false
+                sourceItem: panel.backdrop
+                sourceRect: blurPasses.captureRect
+                textureSize: Qt.size(Math.max(1, Math.ceil(blurPasses.captureRect.width / panel.downscale)),
+                                     Math.max(1, Math.ceil(blurPasses.captureRect.height / panel.downscale)))
+                live: true
+                smooth: true
+                recursive: false
+            }
+            ShaderEffect {
+                id: horizontalPass
+                visible: false
+                width: capture.textureSize.width
+                height: capture.textureSize.height
+                property var source: capture
+                property vector2d texelStep: Qt.vector2d(1 / width, 0)
+                property real sigma: Theme.glass.backdropSigma / panel.downscale
+                fragmentShader: Qt.resolvedUrl("../shaders/gaussian_pass.frag.qsb")
+            }
+            ShaderEffectSource {
+                id: horizontalResult
+                visible: false
+                sourceItem: horizontalPass
+                live: true
+                smooth: true
+            }
+            ShaderEffect {
+                anchors.fill: parent
+                property var source: horizontalResult
+                property vector2d panelSize: Qt.vector2d(width, height)
+                property vector2d captureOrigin: Qt.vector2d(blurPasses.captureRect.x - blurPasses.panelOrigin.x,
+                                                             blurPasses.captureRect.y - blurPasses.panelOrigin.y)
+                property vector2d captureSize: Qt.vector2d(blurPasses.captureRect.width, blurPasses.captureRect.height)
+                property vector2d texelStep: Qt.vector2d(0, 1 / horizontalPass.height)
+                property real sigma: Theme.glass.backdropSigma / panel.downscale
+                property real radius: panel.radius
+                readonly property var m: Theme.glass.backdropMatrix
+                property vector4d redRow: Qt.vector4d(m[0], m[1], m[2], m[3])
+                property vector4d greenRow: Qt.vector4d(m[5], m[6], m[7], m[8])
+                property vector4d blueRow: Qt.vector4d(m[10], m[11], m[12], m[13])
+                property vector4d alphaRow: Qt.vector4d(m[15], m[16], m[17], m[18])
+                property vector4d offsets: Qt.vector4d(m[4], m[9], m[14], m[19])
+                fragmentShader: Qt.resolvedUrl("../shaders/frosted_glass.frag.qsb")
+                Accessible.ignored: true
+            }
+        }
     }
 
     Rectangle {
