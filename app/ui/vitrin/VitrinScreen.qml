@@ -35,11 +35,14 @@ FocusScope {
         cacheBuffer: 600
         cellWidth: width / screen.columns
         cellHeight: cellWidth * 1.25 + (screen.vm.targetDay.length > 0 ? 164 : 112)
+        // The arrows move on from the tile that has the keyboard; Tab goes down the page as drawn,
+        // the header's controls first, then the tiles row by row.
         keyNavigationEnabled: true
-        activeFocusOnTab: true
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
+        function orderForTab() { Elements.keepInPageOrder(contentItem, headerItem, null) }
+        onHeaderItemChanged: orderForTab()
 
         header: Column {
             id: top
@@ -183,6 +186,10 @@ FocusScope {
             height: grid.cellHeight
             planning: screen.planning
             showBring: screen.vm.targetDay.length > 0
+            Component.onCompleted: grid.orderForTab()
+            GridView.onReused: grid.orderForTab()
+            onXChanged: grid.orderForTab()
+            onYChanged: grid.orderForTab()
         }
     }
 

@@ -87,6 +87,32 @@ Item {
             tryCompare(requested, "count", 1)
         }
 
+        // Tab goes down the screen as drawn: the shelf switch, the type chips and the filters, then
+        // the tiles row by row; the arrows move on from a tile.
+        function test_tabFollowsTheScreen() {
+            const screen = open()
+            mouseClick(control(screen, "shelfButton"))
+            const grid = control(screen, "ideas")
+            tryCompare(grid, "count", 2)
+            tryVerify(() => grid.itemAtIndex(1) !== null)
+            waitForRendering(screen)
+            const expected = ["shelfButton"].concat(screen.vm.tabs.map(tab => "tab_" + tab.value))
+                .concat(["filterButton", "idea " + grid.itemAtIndex(0).itemId, "idea " + grid.itemAtIndex(1).itemId])
+            const visited = []
+            root.forceActiveFocus()
+            for (let i = 0; i < expected.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                let item = screen.Window.window.activeFocusItem
+                while (item && item.objectName.length === 0) item = item.parent
+                visited.push(!item ? "" : item.objectName === "tileFace" ? "idea " + item.parent.parent.itemId
+                                                                       : item.objectName)
+            }
+            compare(visited, expected)
+            keyClick(Qt.Key_Left)
+            compare(grid.currentIndex, 0)
+            verify(grid.currentItem.activeFocus)
+        }
+
         function test_filterSheetAppliesItsDraft() {
             const screen = open()
             mouseClick(control(screen, "shelfButton"))

@@ -1,7 +1,7 @@
 #include "ui/core/widgets/elements.h"
-#include "ui/core/icons.h"
 
 #include "services/api_failure.h"
+#include "ui/core/icons.h"
 #include "ui/core/widgets/colors_from_text.h"
 #include "ui/core/widgets/platform_icon.h"
 
@@ -138,8 +138,9 @@ void Elements::keepInPageOrder(QQuickItem* parent, QQuickItem* first, QQuickItem
     QList<QQuickItem*> middle = children;
     middle.removeAll(first);
     middle.removeAll(last);
-    std::stable_sort(middle.begin(), middle.end(),
-                     [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    std::stable_sort(middle.begin(), middle.end(), [](const QQuickItem* a, const QQuickItem* b) {
+        return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x());
+    });
     QList<QQuickItem*> order;
     if (first && first->parentItem() == parent)
         order << first;

@@ -4,8 +4,8 @@
 // the QML files only draw and bind. `create()` hands out the instance installed by the composition
 // root (it knows the service origin); tests install their own.
 
-#include "ui/core/plan_item.h"
 #include "state/plan_store.h"
+#include "ui/core/plan_item.h"
 
 #include <QColor>
 #include <QObject>
@@ -72,9 +72,9 @@ public:
     // After the next frame, when the keyboard focus is on no control (the one it was on went with the
     // screen before), gives it to `screen`: to the control the screen chose, else its first control.
     Q_INVOKABLE void landFocusAfterNextFrame(QQuickItem* screen) const;
-    // Orders the children of `parent` as the page shows them: `first`, the others from top to bottom,
-    // `last` (either may be null). Tab and screen readers follow the children's order, and a view
-    // stacks its children in the order it made or reused them.
+    // Orders the children of `parent` as the page shows them: `first`, the others from top to bottom
+    // and left to right within a row, `last` (either may be null). Tab and screen readers follow the
+    // children's order, and a view stacks its children in the order it made or reused them.
     Q_INVOKABLE void keepInPageOrder(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const;
 
 private:
