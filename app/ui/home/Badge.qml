@@ -10,6 +10,8 @@ Rectangle {
     implicitHeight: label.implicitHeight + 8
     radius: height / 2
     color: special ? Qt.alpha(Theme.at.accent, 0.16) : Theme.at.backgroundMuted
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label.text
     Text {
         id: label
         textFormat: Text.PlainText

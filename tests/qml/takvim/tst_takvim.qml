@@ -198,6 +198,24 @@ Item {
             verify(findChild(screen, "queue_approved") !== null)
         }
 
+        // A screen reader takes the queue in the order it is drawn: each day's heading above its rows.
+        function test_queueReadsAsDrawn() {
+            const screen = createTemporaryObject(calendar, root)
+            const list = findChild(screen, "takvimList")
+            tryVerify(() => findChild(screen, "queue_approved") !== null)
+            waitForRendering(screen)
+            const shown = []
+            for (let i = 0; i < list.contentItem.children.length; ++i) {
+                const child = list.contentItem.children[i]
+                if (child.visible && child.objectName.startsWith("queue"))
+                    shown.push(child)
+            }
+            verify(shown.some(child => child.objectName === "queueDay"))
+            verify(shown.some(child => child.objectName !== "queueDay"))
+            for (let i = 1; i < shown.length; ++i)
+                verify(shown[i - 1].y < shown[i].y, shown[i - 1].objectName + " above " + shown[i].objectName)
+        }
+
         function test_keyboard() {
             const screen = createTemporaryObject(calendar, root)
             tryVerify(() => findChild(screen, "cell_2026-03-02") !== null)
