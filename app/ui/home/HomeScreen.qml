@@ -95,9 +95,9 @@ FocusScope {
         // Tab and screen readers go through the children in their order, which is the order the view
         // made or reused them in (the footer before the header): the header first, the rows from top to
         // bottom, the footer last.
-        function orderForTab() { Elements.keepInPageOrder(contentItem, headerItem, footerItem) }
-        onHeaderItemChanged: orderForTab()
-        onFooterItemChanged: orderForTab()
+        function keepPageOrder() { Elements.keepInPageOrder(contentItem, headerItem, footerItem) }
+        onHeaderItemChanged: keepPageOrder()
+        onFooterItemChanged: keepPageOrder()
 
         // The control the keyboard reaches in the list is scrolled into view.
         function reveal(item) {
@@ -157,9 +157,9 @@ FocusScope {
             width: list.width
             vm: screen.vm
             details: screen.planning.details
-            Component.onCompleted: list.orderForTab()
-            ListView.onReused: list.orderForTab()
-            onYChanged: list.orderForTab()
+            Component.onCompleted: list.keepPageOrder()
+            ListView.onReused: list.keepPageOrder()
+            onYChanged: list.keepPageOrder()
         }
 
         footer: Item {

@@ -41,8 +41,8 @@ FocusScope {
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
-        function orderForTab() { Elements.keepInPageOrder(contentItem, headerItem, null) }
-        onHeaderItemChanged: orderForTab()
+        function keepPageOrder() { Elements.keepInPageOrder(contentItem, headerItem, null) }
+        onHeaderItemChanged: keepPageOrder()
 
         header: Column {
             id: top
@@ -186,10 +186,10 @@ FocusScope {
             height: grid.cellHeight
             planning: screen.planning
             showBring: screen.vm.targetDay.length > 0
-            Component.onCompleted: grid.orderForTab()
-            GridView.onReused: grid.orderForTab()
-            onXChanged: grid.orderForTab()
-            onYChanged: grid.orderForTab()
+            Component.onCompleted: grid.keepPageOrder()
+            GridView.onReused: grid.keepPageOrder()
+            onXChanged: grid.keepPageOrder()
+            onYChanged: grid.keepPageOrder()
         }
     }
 
