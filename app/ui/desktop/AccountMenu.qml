@@ -8,6 +8,8 @@ ColumnLayout {
     required property ShellModel model
     signal chosen()
     spacing: 0
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Hesap menüsü"
 
     Text {
         textFormat: Text.PlainText

@@ -7,6 +7,8 @@ Column {
     required property PlanningScreens planning
     required property string date
     required property bool story
+    // What a screen reader names the sheet by.
+    readonly property string sheetTitle: vm.heading
     signal closeRequested()
 
     spacing: 10

@@ -28,6 +28,7 @@ ModalPopup {
         boundsBehavior: Flickable.StopAtBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         Accessible.role: Accessible.Dialog
+        Accessible.name: body.item ? body.item.sheetTitle : ""
 
         Loader {
             id: body

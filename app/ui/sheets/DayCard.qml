@@ -7,6 +7,8 @@ Column {
     id: root
     required property PlanningScreens planning
     required property string day
+    // What a screen reader names the sheet by.
+    readonly property string sheetTitle: heading.text
     signal closeRequested()
 
     spacing: 14

@@ -6,6 +6,8 @@ Column {
     id: root
     required property PlanningScreens planning
     required property string itemId
+    // What a screen reader names the sheet by.
+    readonly property string sheetTitle: title.text
     signal closeRequested()
 
     spacing: 14

@@ -312,7 +312,7 @@ Item {
         }
 
         // A sheet taller than the window keeps below the title bar, and the caption buttons and the
-        // resize edges work while it is open (it stays open).
+        // resize edges work while it is open (it stays open). It is named by its title.
         function test_chromeWorksOverASheet() {
             Fixture.reach("ready")
             const frame = createTemporaryObject(framedPages, root, { width: 1280 })
@@ -326,6 +326,8 @@ Item {
                 let scroll = null
                 tryVerify(() => (scroll = findChild(T.Overlay.overlay, "sheetScroll")) !== null)
                 tryVerify(() => scroll.height > 0)
+                verify(findChild(scroll, "detailTitle").text.length > 0)
+                compare(scroll.Accessible.name, findChild(scroll, "detailTitle").text)
                 compare(scroll.mapToItem(null, 0, 0).y, 44)
                 compare(scroll.mapToItem(null, 0, 0).y + scroll.height, window.height)
 
