@@ -91,13 +91,8 @@ FocusScope {
         // take their final heights.
         property bool moved: false
         onMovementStarted: moved = true
-
-        // Tab and screen readers go through the children in their order, which is the order the view
-        // made or reused them in (the footer before the header): the header first, the rows from top to
-        // bottom, the footer last.
-        function keepPageOrder() { Elements.keepInPageOrder(contentItem, headerItem, footerItem) }
-        onHeaderItemChanged: keepPageOrder()
-        onFooterItemChanged: keepPageOrder()
+        // Tab and screen readers take the list as drawn: the header, the rows, the footer.
+        PageOrder { view: list }
 
         // The control the keyboard reaches in the list is scrolled into view.
         function reveal(item) {
@@ -157,9 +152,6 @@ FocusScope {
             width: list.width
             vm: screen.vm
             details: screen.planning.details
-            Component.onCompleted: list.keepPageOrder()
-            ListView.onReused: list.keepPageOrder()
-            onYChanged: list.keepPageOrder()
         }
 
         footer: Item {

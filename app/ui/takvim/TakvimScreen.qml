@@ -84,10 +84,9 @@ FocusScope {
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
-        // Screen readers and Tab take the queue as drawn: each day's heading, then its rows. The view
-        // stacks its sections after the rows they head, and its rows in the order it made them.
-        function keepPageOrder() { Elements.keepInPageOrder(contentItem, headerItem, footerItem) }
-        onHeaderItemChanged: keepPageOrder()
+        // Screen readers and Tab take the queue as drawn: each day's heading, then its rows (the view
+        // stacks its sections after the rows they head).
+        PageOrder { view: list }
 
         header: Column {
             id: top
@@ -254,17 +253,12 @@ FocusScope {
             font: Theme.bodyFont(15, Font.Bold)
             Accessible.role: Accessible.Heading
             Accessible.name: section
-            Component.onCompleted: list.keepPageOrder()
-            onYChanged: list.keepPageOrder()
         }
 
         delegate: ShareQueueRow {
             width: list.width
             plan: screen.planning.plan
             onClicked: screen.planning.details.showDetail(itemId)
-            Component.onCompleted: list.keepPageOrder()
-            ListView.onReused: list.keepPageOrder()
-            onYChanged: list.keepPageOrder()
         }
     }
 }

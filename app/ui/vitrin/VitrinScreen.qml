@@ -41,8 +41,7 @@ FocusScope {
         boundsBehavior: Flickable.DragOverBounds
         B.ScrollBar.vertical: B.ScrollBar {}
         onDragEnded: if (contentY < originY - 72) screen.vm.refresh()
-        function keepPageOrder() { Elements.keepInPageOrder(contentItem, headerItem, null) }
-        onHeaderItemChanged: keepPageOrder()
+        PageOrder { view: grid }
 
         header: Column {
             id: top
@@ -186,10 +185,6 @@ FocusScope {
             height: grid.cellHeight
             planning: screen.planning
             showBring: screen.vm.targetDay.length > 0
-            Component.onCompleted: grid.keepPageOrder()
-            GridView.onReused: grid.keepPageOrder()
-            onXChanged: grid.keepPageOrder()
-            onYChanged: grid.keepPageOrder()
         }
     }
 

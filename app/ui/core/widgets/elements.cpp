@@ -131,28 +131,6 @@ void Elements::landFocusAfterNextFrame(QQuickItem* screen) const {
     });
 }
 
-void Elements::keepInPageOrder(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const {
-    if (!parent)
-        return;
-    const QList<QQuickItem*> children = parent->childItems();
-    QList<QQuickItem*> middle = children;
-    middle.removeAll(first);
-    middle.removeAll(last);
-    std::stable_sort(middle.begin(), middle.end(), [](const QQuickItem* a, const QQuickItem* b) {
-        return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x());
-    });
-    QList<QQuickItem*> order;
-    if (first && first->parentItem() == parent)
-        order << first;
-    order << middle;
-    if (last && last->parentItem() == parent)
-        order << last;
-    if (order == children)
-        return;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        order[i]->stackAfter(order[i - 1]);
-}
-
 void Elements::focusAfterNextFrame(QQuickItem* item) const {
     if (!item)
         return;

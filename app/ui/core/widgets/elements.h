@@ -72,10 +72,6 @@ public:
     // After the next frame, when the keyboard focus is on no control (the one it was on went with the
     // screen before), gives it to `screen`: to the control the screen chose, else its first control.
     Q_INVOKABLE void landFocusAfterNextFrame(QQuickItem* screen) const;
-    // Orders the children of `parent` as the page shows them: `first`, the others from top to bottom
-    // and left to right within a row, `last` (either may be null). Tab and screen readers follow the
-    // children's order, and a view stacks its children in the order it made or reused them.
-    Q_INVOKABLE void keepInPageOrder(QQuickItem* parent, QQuickItem* first, QQuickItem* last) const;
 
 private:
     QString _serviceOrigin;
