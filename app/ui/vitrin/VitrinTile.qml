@@ -16,6 +16,9 @@ FocusScope {
     required property string bringLabel
     required property PlanningScreens planning
     property bool showBring: false
+    // The grid can keep a tile it has let go of (index -1) for a while after a chip or filter
+    // change; it is not drawn, and neither Tab nor a screen reader may reach it.
+    visible: index >= 0
 
     function openDetail() { planning.details.showDetail(itemId) }
 

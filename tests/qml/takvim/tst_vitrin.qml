@@ -88,26 +88,35 @@ Item {
         }
 
         // Tab goes down the screen as drawn: the shelf switch, the type chips and the filters, then
-        // the tiles row by row; the arrows move on from a tile.
+        // the tiles row by row, also once a chip has taken tiles away and brought them back; the
+        // arrows move on from a tile.
         function test_tabFollowsTheScreen() {
             const screen = open()
             mouseClick(control(screen, "shelfButton"))
             const grid = control(screen, "ideas")
-            tryCompare(grid, "count", 2)
-            tryVerify(() => grid.itemAtIndex(1) !== null)
-            waitForRendering(screen)
-            const expected = ["shelfButton"].concat(screen.vm.tabs.map(tab => "tab_" + tab.value))
-                .concat(["filterButton", "idea " + grid.itemAtIndex(0).itemId, "idea " + grid.itemAtIndex(1).itemId])
-            const visited = []
-            root.forceActiveFocus()
-            for (let i = 0; i < expected.length; ++i) {
-                keyClick(Qt.Key_Tab)
-                let item = screen.Window.window.activeFocusItem
-                while (item && item.objectName.length === 0) item = item.parent
-                visited.push(!item ? "" : item.objectName === "tileFace" ? "idea " + item.parent.parent.itemId
-                                                                       : item.objectName)
+            const header = ["shelfButton"].concat(screen.vm.tabs.map(tab => "tab_" + tab.value)).concat(["filterButton"])
+            const walk = () => {
+                tryCompare(grid, "count", 2)
+                tryVerify(() => grid.itemAtIndex(1) !== null)
+                waitForRendering(screen)
+                const expected = header.concat(["idea " + grid.itemAtIndex(0).itemId, "idea " + grid.itemAtIndex(1).itemId])
+                const visited = []
+                root.forceActiveFocus()
+                for (let i = 0; i < expected.length; ++i) {
+                    keyClick(Qt.Key_Tab)
+                    let item = screen.Window.window.activeFocusItem
+                    while (item && item.objectName.length === 0) item = item.parent
+                    visited.push(!item ? "" : item.objectName === "tileFace" ? "idea " + item.parent.parent.itemId
+                                                                           : item.objectName)
+                }
+                compare(visited, expected)
             }
-            compare(visited, expected)
+            walk()
+            for (const tab of screen.vm.tabs) {
+                mouseClick(control(screen, "tab_" + tab.value))
+                mouseClick(control(screen, "tab_all"))
+                walk()
+            }
             keyClick(Qt.Key_Left)
             compare(grid.currentIndex, 0)
             verify(grid.currentItem.activeFocus)
