@@ -45,7 +45,6 @@ Item {
             property point panelOrigin: Qt.point(0, 0)
             function updateCapture() {
                 const backdrop = panel.backdrop
-                if (!panel.blurring) return
                 const reach = 3 * Theme.glass.backdropSigma
                 const origin = backdrop.mapFromItem(panel, 0, 0)
                 const left = Math.max(0, origin.x - reach)

@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 QPointer<Elements> installed;
